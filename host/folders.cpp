@@ -1,0 +1,105 @@
+#include "folders.h"
+
+#include <mutex>
+#include <system_error>
+
+#include "files.h"
+#include "json.h"
+#include "platform.h"
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  std::size_t b = 0, e = s.size();
+  while (b < e && isSpace(s[b])) ++b;
+  while (e > b && isSpace(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+std::string envOrEmpty(const char* name) { return platform::env(name).value_or(""); }
+
+}  // namespace
+
+std::string joinPath(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  return fromPath(toPath(a) / toPath(b));
+}
+
+std::string localAppData() {
+  auto v = envOrEmpty("LOCALAPPDATA");
+  if (!v.empty()) return v;
+  return platform::localAppDataFallback();
+}
+
+std::string appData() {
+  auto dir = joinPath(localAppData(), "Korvane");
+  makeFolders(toPath(dir));
+  return dir;
+}
+
+std::string documentsDir() {
+  auto known = platform::knownDocumentsFolder();
+  if (!known.empty()) return known;
+  return joinPath(envOrEmpty("USERPROFILE"), "Documents");
+}
+
+std::string korvaneDocs(const std::string& sub) {
+  auto dir = joinPath(joinPath(documentsDir(), "Korvane"), sub);
+  makeFolders(toPath(dir));
+  return dir;
+}
+
+std::string settingsPath() { return joinPath(appData(), "settings.json"); }
+
+Settings loadSettings() {
+  Settings s;
+  auto text = readFile(toPath(settingsPath()));
+  if (!text) return s;
+  // Like a lenient decoder: a field of the wrong type stays empty while the
+  // other keys are still read.
+  for (auto field : std::initializer_list<JsonField>{{"libraries", &s.Libraries},
+                                                     {"pcName", &s.PCName},
+                                                     {"shareDir", &s.ShareDir},
+                                                     {"storeHost", &s.StoreHost}}) {
+    auto r = decodeJSON(*text, {field});
+    (void)r;
+  }
+  return s;
+}
+
+std::string settingsText(const Settings& s) {
+  Json v = Json::object();
+  v["libraries"] = textListOrNull(s.Libraries);
+  v["pcName"] = s.PCName;
+  v["shareDir"] = s.ShareDir;
+  if (s.StoreHost) v["storeHost"] = *s.StoreHost;
+  return jsonIndented(v);
+}
+
+void saveSettings(const Settings& s) {
+  auto r = writeFileReplacing(toPath(settingsPath()), settingsText(s));
+  (void)r;
+}
+
+void updateSettings(const std::function<void(Settings&)>& change) {
+  static std::mutex lock;
+  std::lock_guard<std::mutex> hold(lock);
+  auto s = loadSettings();
+  change(s);
+  saveSettings(s);
+}
+
+std::string pcName() {
+  auto name = trimmed(loadSettings().PCName);
+  if (!name.empty()) return name;
+  return platform::hostName();
+}
+
+std::string shareDir() {
+  auto dir = trimmed(loadSettings().ShareDir);
+  if (dir.empty()) return "";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(toPath(dir), ec)) return "";
+  return dir;
+}

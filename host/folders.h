@@ -1,0 +1,50 @@
+#pragma once
+/// Korvane's own folders and its settings file. Every unit that touches the
+/// disk takes its folders from here, so a test can point the whole host at a
+/// temporary tree through the environment. Nothing is cached: each call asks
+/// the environment and the disk afresh.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The settings file's record, in the file's key order.
+struct Settings {
+  std::optional<std::vector<std::string>> Libraries;  // null when never filled
+  std::string PCName;
+  std::string ShareDir;
+  // Replaces the compiled-in store host when present and not empty; written
+  // back only when the file already had it.
+  std::optional<std::string> StoreHost;
+};
+
+/// LOCALAPPDATA, else USERPROFILE\AppData\Local (POSIX: the XDG data home).
+std::string localAppData();
+/// localAppData()\Korvane, created with its parents (errors ignored).
+std::string appData();
+/// The Documents known folder, else USERPROFILE\Documents.
+std::string documentsDir();
+/// Documents\Korvane\<sub>, created with its parents (errors ignored).
+std::string korvaneDocs(const std::string& sub);
+/// The settings file's path.
+std::string settingsPath();
+
+/// The settings as the file holds them; empty settings when the file is
+/// missing, unreadable or not JSON.
+Settings loadSettings();
+/// Writes the settings file through a temporary file and a rename.
+/// Failures are not reported.
+void saveSettings(const Settings& s);
+/// The only way to change the settings: read, change, write, under one
+/// process-wide lock so that concurrent changes cannot undo each other.
+void updateSettings(const std::function<void(Settings&)>& change);
+/// The settings file's text for `s` (two-space layout, no final line end).
+std::string settingsText(const Settings& s);
+
+/// The PC name from the settings, else the computer's host name.
+std::string pcName();
+/// The shared backup folder when set and existing, else empty text.
+std::string shareDir();
+
+/// Joins UTF-8 path pieces with the platform's separator.
+std::string joinPath(const std::string& a, const std::string& b);

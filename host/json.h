@@ -1,0 +1,43 @@
+#pragma once
+/// JSON as the host writes and reads it.
+/// Writing: records keep their fields in declared order (ordered values),
+/// key sets are written in byte order by the caller, and "<", ">" and "&"
+/// inside strings become \u003c, \u003e and \u0026.
+/// Reading: one value from the start of the text, object keys matched to
+/// fields without regard to letter case (an exact match wins).
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "result.h"
+
+using Json = nlohmann::ordered_json;
+
+/// Compact JSON text, no line end.
+std::string jsonText(const Json& v);
+/// Two-space indented JSON text (the settings file's layout), no line end.
+std::string jsonIndented(const Json& v);
+/// Escapes "<", ">" and "&" in JSON text (they only occur inside strings).
+std::string escapeHtmlChars(std::string_view jsonText);
+
+/// A text list that was never filled is written as null.
+Json textListOrNull(const std::optional<std::vector<std::string>>& list);
+
+/// Where a decoded field goes. A field keeps its value when its key is
+/// absent or null.
+using JsonTarget = std::variant<std::string*, bool*, std::int64_t*,
+                                std::optional<std::string>*,
+                                std::optional<std::vector<std::string>>*>;
+using JsonField = std::pair<std::string_view, JsonTarget>;
+
+/// Decodes the first JSON value of `body` into the fields. Fails on an
+/// empty body, text that is not JSON, a value that is not an object (null
+/// excepted), or a value of the wrong type for a field.
+Result<void> decodeJSON(std::string_view body, std::initializer_list<JsonField> fields);

@@ -1,0 +1,88 @@
+#include "json.h"
+
+#include <gtest/gtest.h>
+
+TEST(JsonText, WritesRecordsInDeclaredOrderAndEscapesHtmlCharacters) {
+  struct Case {
+    Json value;
+    std::string text;
+  };
+  Json record = Json::object();
+  record["zeta"] = 1;
+  record["alpha"] = "a";
+  const Case cases[] = {
+      {record, R"({"zeta":1,"alpha":"a"})"},
+      {Json("<b>&</b>"), R"("\u003cb\u003e\u0026\u003c/b\u003e")"},
+      {Json("C:\\Games\\\"SC\""), R"("C:\\Games\\\"SC\"")"},
+      {Json("J\xC3\xB6rg"), "\"J\xC3\xB6rg\""},
+      {Json("tab\tline\n"), R"("tab\tline\n")"},
+      {textListOrNull(std::nullopt), "null"},
+      {textListOrNull(std::vector<std::string>{}), "[]"},
+      {textListOrNull(std::vector<std::string>{"x"}), R"(["x"])"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(jsonText(c.value), c.text);
+}
+
+TEST(JsonText, IndentsWithTwoSpaces) {
+  Json v = Json::object();
+  v["libraries"] = Json::array({"D:\\Games"});
+  v["empty"] = Json::array();
+  v["pcName"] = "Den & Co";
+  EXPECT_EQ(jsonIndented(v),
+            "{\n  \"libraries\": [\n    \"D:\\\\Games\"\n  ],\n  \"empty\": [],\n  \"pcName\": \"Den \\u0026 Co\"\n}");
+}
+
+TEST(DecodeJSON, TableOfBodies) {
+  struct Case {
+    std::string body;
+    bool ok;
+    std::string path;
+    bool flag;
+  };
+  const Case cases[] = {
+      {R"({"path":"C:\\SC","flag":true})", true, "C:\\SC", true},
+      {R"({"Path":"a"})", true, "a", false},
+      {R"({"PATH":"a"})", true, "a", false},
+      {R"({"path":"low","Path":"exact"})", true, "exact", false},
+      {R"({"path":"first"} {"path":"second"})", true, "first", false},
+      {R"({"path":"x"}garbage)", true, "x", false},
+      {R"({"other":1})", true, "", false},
+      {R"({"path":null})", true, "", false},
+      {"null", true, "", false},
+      {"", false, "", false},
+      {"   ", false, "", false},
+      {"not json", false, "", false},
+      {R"({"path":1})", false, "", false},
+      {R"({"flag":"yes"})", false, "", false},
+      {R"(["path"])", false, "", false},
+      {R"({"path":"cut)", false, "", false},
+  };
+  for (const auto& c : cases) {
+    std::string path;
+    bool flag = false;
+    auto r = decodeJSON(c.body, {{"Path", &path}, {"Flag", &flag}});
+    EXPECT_EQ(r.ok(), c.ok) << c.body;
+    if (c.ok) {
+      EXPECT_EQ(path, c.path) << c.body;
+      EXPECT_EQ(flag, c.flag) << c.body;
+    } else {
+      EXPECT_EQ(r.error(), "bad request");
+    }
+  }
+}
+
+TEST(DecodeJSON, MissingKeyDiffersFromEmptyText) {
+  std::optional<std::string> name, dir;
+  ASSERT_TRUE(decodeJSON(R"({"pcName":""})", {{"PCName", &name}, {"ShareDir", &dir}}));
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(*name, "");
+  EXPECT_FALSE(dir.has_value());
+}
+
+TEST(DecodeJSON, TextLists) {
+  std::optional<std::vector<std::string>> list;
+  ASSERT_TRUE(decodeJSON(R"({"libraries":["a","b"]})", {{"Libraries", &list}}));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(*list, (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(decodeJSON(R"({"libraries":["a",2]})", {{"Libraries", &list}}));
+}

@@ -1,0 +1,77 @@
+// Start-up, single instance and idle shutdown: the host's main line.
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "assets.h"
+#include "platform.h"
+#include "router.h"
+#include "routes.h"
+#include "server.h"
+#include "timing.h"
+#include "window.h"
+
+namespace {
+
+constexpr int kPreferredPort = 47815;
+
+[[noreturn]] void endNow(int code) {
+  // Immediate: the server's threads are cut off, no destructors run.
+  std::_Exit(code);
+}
+
+[[noreturn]] void fail(const std::string& message) {
+  platform::messageBox("Korvane", message);
+  endNow(1);
+}
+
+std::string newToken() {
+  auto bytes = platform::randomBytes(24);
+  if (!bytes) fail("Could not start: " + bytes.error());
+  static const char* digits = "0123456789abcdef";
+  std::string token;
+  for (unsigned char b : *bytes) {
+    token += digits[b >> 4];
+    token += digits[b & 15];
+  }
+  return token;
+}
+
+std::int64_t idleNanos() { return nowNanos() - lastActivity.load(); }
+
+}  // namespace
+
+// On Windows this is a GUI-subsystem program: no console, no arguments.
+int main() {
+  auto listener = listenLoopback(kPreferredPort);
+  if (!listener) {
+    if (isUs(kPreferredPort, kTiming.probeLimit)) {
+      openWindow("http://127.0.0.1:" + std::to_string(kPreferredPort) + "/");
+      endNow(0);
+    }
+    listener = listenLoopback(0);
+    if (!listener) fail("Could not start the local server: " + listener.error());
+  }
+  auto& server = **listener;
+  const std::string url = "http://" + server.address() + "/";
+  const std::string token = newToken();
+
+  // Both live for the whole run: the server's threads use them to the end.
+  static Router router;
+  static const Guard guard(server.address(), token);
+  registerFrame(router, server.address(), servedPage(embeddedPage(), token), embeddedPdfLib());
+  registerRoutes(router, guard);
+
+  std::thread([&server] { server.serve(router); }).detach();
+  touchActivity();
+
+  if (auto browser = openWindow(url)) {
+    browser->wait();
+    std::this_thread::sleep_for(kTiming.graceSleep);
+    if (idleNanos() > std::chrono::nanoseconds(kTiming.graceIdle).count()) endNow(0);
+  }
+  for (;;) {
+    std::this_thread::sleep_for(kTiming.loopSleep);
+    if (idleNanos() > std::chrono::nanoseconds(kTiming.loopIdle).count()) endNow(0);
+  }
+}

@@ -1,0 +1,82 @@
+#pragma once
+/// The narrow line between Korvane and the operating system. The API is the
+/// same everywhere; platform_win.cpp and platform_posix.cpp implement it and
+/// CMake picks one. Texts are UTF-8 on every side of this header.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "result.h"
+
+namespace platform {
+
+/// An environment variable, or nothing when it is not set.
+std::optional<std::string> env(std::string_view name);
+
+/// Sets or clears an environment variable (tests point the host at a
+/// temporary tree this way).
+void setEnv(std::string_view name, std::string_view value);
+void unsetEnv(std::string_view name);
+
+/// A modal error box with one OK button; returns when it is closed.
+void messageBox(const std::string& title, const std::string& text);
+
+/// `n` bytes from the operating system's cryptographic random source.
+Result<std::string> randomBytes(std::size_t n);
+
+/// The computer's DNS host name, or empty text.
+std::string hostName();
+
+/// The user's Documents folder as the system knows it, or empty text when
+/// the system cannot tell (the caller then falls back on USERPROFILE).
+std::string knownDocumentsFolder();
+
+/// Local application data when LOCALAPPDATA is not set.
+std::string localAppDataFallback();
+
+/// The app window's private browser profile folder; `appData` is Korvane's
+/// own app-data folder, which the POSIX side follows.
+std::string windowProfileFolder(const std::string& appData);
+
+/// Browser programs that can show an app window, best first; only
+/// candidates whose location is known are listed.
+std::vector<std::string> browserCandidates();
+
+/// A started child process that can be waited on.
+class Process {
+ public:
+  virtual ~Process() = default;
+  virtual void wait() = 0;
+};
+
+/// Starts `program` with `args` (each one argument). Nothing on failure.
+std::unique_ptr<Process> startProcess(const std::string& program,
+                                      const std::vector<std::string>& args);
+
+/// Hands a URL to the default browser, hidden, without waiting.
+void openInDefaultBrowser(const std::string& url);
+
+/// Opens a folder, a file or an https address the way a double click
+/// would, on a thread of its own; returns at once.
+void shellOpen(const std::string& target);
+
+/// Renames `from` over `to`, replacing an existing file.
+bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+unsigned processId();
+
+/// Socket options for the listener, so that a second instance cannot bind
+/// the same port. Returns false when an option could not be set.
+bool prepareListener(std::intptr_t sock);
+
+/// Fixed drive roots to look for games on ("C:\\", "D:\\", ... on Windows).
+std::vector<std::string> drives();
+
+/// Whether a process with this executable name runs (letter case ignored).
+bool processRunning(std::string_view exeName);
+
+}  // namespace platform

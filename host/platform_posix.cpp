@@ -1,0 +1,236 @@
+// POSIX side of the platform layer: Linux desktops, and the development and
+// test machines. Windows variables are honoured when set, so one sandbox
+// recipe (HOME plus those variables) works for the whole host.
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "files.h"
+#include "platform.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::string homeDir() { return env("HOME").value_or(""); }
+
+// The full path of a program found on PATH, or empty text.
+std::string onPath(const std::string& name) {
+  auto path = env("PATH").value_or("");
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    auto end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    auto dir = path.substr(start, end - start);
+    if (!dir.empty()) {
+      auto full = dir + "/" + name;
+      struct stat st {};
+      if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0)
+        return full;
+    }
+    start = end + 1;
+  }
+  return "";
+}
+
+pid_t spawn(const std::string& program, const std::vector<std::string>& args, bool quiet) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+// Starts a helper program and reaps it on a thread of its own.
+void spawnDetached(const std::string& program, const std::vector<std::string>& args) {
+  pid_t pid = spawn(program, args, true);
+  if (pid <= 0) return;
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+class PosixProcess : public Process {
+ public:
+  explicit PosixProcess(pid_t pid) : pid_(pid) {}
+  void wait() override {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+
+ private:
+  pid_t pid_;
+};
+
+}  // namespace
+
+std::optional<std::string> env(std::string_view name) {
+  const char* v = std::getenv(std::string(name).c_str());
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+
+void setEnv(std::string_view name, std::string_view value) {
+  ::setenv(std::string(name).c_str(), std::string(value).c_str(), 1);
+}
+
+void unsetEnv(std::string_view name) { ::unsetenv(std::string(name).c_str()); }
+
+void messageBox(const std::string& title, const std::string& text) {
+  auto zenity = onPath("zenity");
+  if (!zenity.empty() && env("DISPLAY")) {
+    pid_t pid = spawn(zenity, {"--error", "--title=" + title, "--text=" + text}, true);
+    if (pid > 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      return;
+    }
+  }
+  auto kdialog = onPath("kdialog");
+  if (!kdialog.empty() && env("DISPLAY")) {
+    pid_t pid = spawn(kdialog, {"--title", title, "--error", text}, true);
+    if (pid > 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      return;
+    }
+  }
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+Result<std::string> randomBytes(std::size_t n) {
+  std::ifstream in("/dev/urandom", std::ios::binary);
+  std::string bytes(n, '\0');
+  if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(n)))
+    return fault("the system's random source cannot be read");
+  return bytes;
+}
+
+std::string hostName() {
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0) return "";
+  return buf;
+}
+
+std::string knownDocumentsFolder() {
+  // With USERPROFILE set the caller's Windows rule applies.
+  if (env("USERPROFILE").value_or("") != "") return "";
+  auto home = homeDir();
+  if (home.empty()) return "";
+  return home + "/Documents";
+}
+
+std::string localAppDataFallback() {
+  auto profile = env("USERPROFILE").value_or("");
+  if (!profile.empty()) return profile + "/AppData/Local";
+  auto xdg = env("XDG_DATA_HOME").value_or("");
+  if (!xdg.empty() && xdg[0] == '/') return xdg;
+  return homeDir() + "/.local/share";
+}
+
+std::string windowProfileFolder(const std::string& appData) { return appData + "/WebView"; }
+
+std::vector<std::string> browserCandidates() {
+  std::vector<std::string> found;
+  for (const char* name : {"microsoft-edge", "google-chrome", "chromium"}) {
+    auto full = onPath(name);
+    if (!full.empty()) found.push_back(full);
+  }
+  return found;
+}
+
+std::unique_ptr<Process> startProcess(const std::string& program,
+                                      const std::vector<std::string>& args) {
+  pid_t pid = spawn(program, args, true);
+  if (pid <= 0) return nullptr;
+  return std::make_unique<PosixProcess>(pid);
+}
+
+void openInDefaultBrowser(const std::string& url) {
+  auto opener = onPath("xdg-open");
+  if (!opener.empty()) spawnDetached(opener, {url});
+}
+
+void shellOpen(const std::string& target) {
+  if (target.find('\0') != std::string::npos) return;
+  auto opener = onPath("xdg-open");
+  if (!opener.empty()) spawnDetached(opener, {target});
+}
+
+bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+unsigned processId() { return static_cast<unsigned>(::getpid()); }
+
+bool prepareListener(std::intptr_t sock) {
+  // SO_REUSEADDR only: it lets a restart bind past TIME_WAIT, while a port
+  // that a live listener holds stays taken (unlike SO_REUSEPORT).
+  int yes = 1;
+  return ::setsockopt(static_cast<int>(sock), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0;
+}
+
+std::vector<std::string> drives() { return {"/"}; }
+
+bool processRunning(std::string_view exeName) {
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return false;
+  auto lower = [](std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string want = lower(std::string(exeName));
+  bool found = false;
+  while (auto* e = ::readdir(proc)) {
+    if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+    std::string base = std::string("/proc/") + e->d_name;
+    // The kernel's name is cut at 15 bytes; the command line's first word
+    // holds the whole name (under Wine, the Windows path of the program).
+    std::ifstream cmd(base + "/cmdline", std::ios::binary);
+    std::string first;
+    std::getline(cmd, first, '\0');
+    auto slash = first.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? first : first.substr(slash + 1);
+    if (lower(name) == want) {
+      found = true;
+      break;
+    }
+    std::ifstream comm(base + "/comm");
+    std::string c;
+    std::getline(comm, c);
+    if (!c.empty() && lower(c) == want) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(proc);
+  return found;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// A temporary tree per test, with the environment pointed into it so that
+// every folder the host uses lands inside.
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "files.h"
+#include "platform.h"
+
+class Sandbox {
+ public:
+  Sandbox() {
+    std::random_device rd;
+    root_ = fs::temp_directory_path() / ("korvane-test-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(root_);
+    platform::setEnv("LOCALAPPDATA", dir("Local"));
+    platform::setEnv("USERPROFILE", dir("Profile"));
+    platform::setEnv("APPDATA", dir("Roaming"));
+    platform::setEnv("HOME", dir("Home"));
+  }
+  ~Sandbox() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  std::string dir(const std::string& name) const { return fromPath(root_ / name); }
+  void write(const std::string& path, const std::string& data) const {
+    fs::create_directories(toPath(path).parent_path());
+    std::ofstream(toPath(path), std::ios::binary) << data;
+  }
+  std::string read(const std::string& path) const {
+    auto r = readFile(toPath(path));
+    return r ? *r : std::string("<unreadable>");
+  }
+
+ private:
+  fs::path root_;
+};
