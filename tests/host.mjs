@@ -16,7 +16,8 @@ export function makeSandbox(name = 'korvane-e2e-') {
   const bin = path.join(dir, 'bin');
   fs.mkdirSync(bin, { recursive: true });
   const env = {
-    PATH: `${bin}:/usr/bin:/bin`.split(':').filter((p) => !fs.existsSync(path.join(p, 'chromium')) || p === bin).join(':'),
+    // Only the sandbox's own bin: no browser, no xdg-open unless a test puts one there.
+    PATH: bin,
     HOME: path.join(dir, 'home'),
     LOCALAPPDATA: path.join(dir, 'Local'),
     USERPROFILE: path.join(dir, 'Profile'),
