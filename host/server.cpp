@@ -77,13 +77,16 @@ void toResponse(const HttpResponse& in, httplib::Response& out) {
 
 class HttpListener : public Listener {
  public:
-  bool bind(int port) {
+  HttpListener() {
     server_.new_task_queue = [] { return new ThreadPerConnection; };
     server_.set_socket_options([this](socket_t sock) {
       if (!platform::prepareListener(static_cast<std::intptr_t>(sock))) optionsFailed_ = true;
     });
     server_.set_keep_alive_timeout(5);
     server_.set_payload_max_length(kMaxBody + 1);
+  }
+
+  bool bind(int port) {
     if (!server_.bind_to_port("127.0.0.1", port) || optionsFailed_) return false;
     // bind_to_port answers the port it bound; ask the socket for port 0.
     port_ = port;

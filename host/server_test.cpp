@@ -34,6 +34,7 @@ class LiveServer : public ::testing::Test {
                   jsonOut(res, 200, Json{{"size", req.body.size()}, {"cut", req.bodyCut}});
                 }),
                 kMaxBody + 1);
+    router_.addSubtree("/gen/", (*guard_)([](const HttpRequest&, HttpResponse& res) { res.body = "gen"; }));
     serving_ = std::thread([this] { listener_->serve(router_); });
     // Wait until the server answers.
     for (int i = 0; i < 200 && !client().Get("/ping"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
