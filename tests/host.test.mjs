@@ -1,0 +1,170 @@
+// The host as a process: single instance, hand-over, idle exit, and the
+// guard probed from outside with a real client.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { makeSandbox, PORT, ROOT, startHost, waitForExit, waitForPing } from './host.mjs';
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A stand-in program in the sandbox's bin that logs its arguments and then
+// waits `seconds` before it ends.
+function fakeProgram(sandbox, name, seconds = 0) {
+  const log = path.join(sandbox.dir, `${name}.log`);
+  const file = path.join(sandbox.bin, name);
+  fs.writeFileSync(file, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\nsleep ${seconds}\n`, { mode: 0o755 });
+  return log;
+}
+
+function readLog(log) {
+  return fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : '';
+}
+
+// Raw request, so that Host and method are exactly what the test says.
+function rawRequest({ method = 'GET', pathname = '/', headers = {}, body, port = PORT }) {
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: '127.0.0.1', port, method, path: pathname, headers, setHost: false }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    });
+    req.on('error', reject);
+    if (body !== undefined) req.write(body);
+    req.end();
+  });
+}
+
+test('a second start hands over to the running instance and ends with code 0', async () => {
+  const host = await startHost();
+  try {
+    const second = makeSandbox();
+    const opened = fakeProgram(second, 'xdg-open');
+    const child = spawn(path.join(ROOT, 'build', 'korvane'), [], { env: second.env, stdio: 'ignore' });
+    assert.equal(await waitForExit(child, 5000), 0);
+    assert.equal(readLog(opened).trim(), `http://127.0.0.1:${PORT}/`);
+    // The first instance still serves, with the same token.
+    const page = await (await fetch(host.base + '/')).text();
+    assert.ok(page.includes(host.token));
+    second.cleanup();
+  } finally {
+    await host.stop();
+  }
+});
+
+test('with 47815 taken by another program the host serves on a port of its own', async () => {
+  const other = http.createServer((req, res) => res.end('someone else'));
+  await new Promise((r) => other.listen(PORT, '127.0.0.1', r));
+  const sandbox = makeSandbox();
+  const opened = fakeProgram(sandbox, 'xdg-open');
+  const child = spawn(path.join(ROOT, 'build', 'korvane'), [], { env: sandbox.env, stdio: 'ignore' });
+  try {
+    let url = '';
+    for (let i = 0; i < 100 && !url; i++) {
+      await sleep(50);
+      url = readLog(opened).trim();
+    }
+    const m = url.match(/^http:\/\/127\.0\.0\.1:(\d+)\/$/);
+    assert.ok(m, `opened ${url}`);
+    assert.notEqual(Number(m[1]), PORT);
+    assert.ok(await waitForPing(Number(m[1])));
+  } finally {
+    child.kill('SIGKILL');
+    await new Promise((r) => other.close(r));
+    sandbox.cleanup();
+  }
+});
+
+test('the idle loop ends the host once the pings stop', async () => {
+  // Short-timing build: checks every 0.5 s, idle limit 3 s.
+  const host = await startHost({ binary: 'korvane_shorttime' });
+  try {
+    for (let i = 0; i < 8; i++) {
+      await sleep(500);
+      await fetch(host.base + '/ping');
+    }
+    assert.equal(host.child.exitCode, null, 'still running while pinged');
+    // Rejected and unguarded requests are no activity.
+    const ended = waitForExit(host.child, 8000);
+    for (let i = 0; i < 6; i++) {
+      await rawRequest({ pathname: '/api/sc/installs', headers: { Host: `127.0.0.1:${PORT}` } }).catch(() => {});
+      await fetch(host.base + '/').catch(() => {});
+      await sleep(400);
+    }
+    assert.equal(await ended, 0);
+  } finally {
+    await host.stop();
+  }
+});
+
+test('after the app window closes the host ends at the grace check', async () => {
+  const sandbox = makeSandbox();
+  const browserLog = fakeProgram(sandbox, 'chromium', 1);
+  const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
+  try {
+    assert.ok(await waitForPing());
+    assert.equal(await waitForExit(child, 6000), 0);
+    const args = readLog(browserLog).trim().split('\n');
+    assert.match(args[0], /^--app=http:\/\/127\.0\.0\.1:47815\/$/);
+    assert.equal(args[1], `--user-data-dir=${path.join(sandbox.env.LOCALAPPDATA, 'Korvane', 'WebView')}`);
+    assert.deepEqual(args.slice(2), ['--window-size=1420,960', '--no-first-run', '--no-default-browser-check']);
+    // The token never reaches the command line.
+    assert.doesNotMatch(readLog(browserLog), /[0-9a-f]{48}/);
+  } finally {
+    child.kill('SIGKILL');
+    sandbox.cleanup();
+  }
+});
+
+test('a page that lives on after its browser process keeps the host through the grace check', async () => {
+  const sandbox = makeSandbox();
+  fakeProgram(sandbox, 'chromium', 0);
+  const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
+  try {
+    assert.ok(await waitForPing());
+    for (let i = 0; i < 10; i++) {
+      await sleep(300);
+      await fetch(`http://127.0.0.1:${PORT}/ping`);
+    }
+    assert.equal(child.exitCode, null);
+    assert.equal(await waitForExit(child, 8000), 0);
+  } finally {
+    child.kill('SIGKILL');
+    sandbox.cleanup();
+  }
+});
+
+test('the page, the library and the guard seen from outside', async () => {
+  const host = await startHost();
+  const addr = `127.0.0.1:${PORT}`;
+  try {
+    assert.match(host.token, /^[0-9a-f]{48}$/);
+    assert.equal(host.page.split(host.token).length, 2, 'token exactly once');
+    assert.ok(!host.page.includes('@KVNTOKEN@'));
+
+    const lib = await rawRequest({ pathname: '/lib/pdf-lib.min.js', headers: { Host: 'x' } });
+    assert.equal(lib.status, 200);
+    assert.ok(lib.body.equals(fs.readFileSync(path.join(ROOT, 'node_modules/pdf-lib/dist/pdf-lib.min.js'))));
+
+    const cases = [
+      { what: 'page with localhost', pathname: '/', headers: { Host: `localhost:${PORT}` }, status: 403, body: 'forbidden\n' },
+      { what: 'unknown path', pathname: '/favicon.ico', headers: { Host: addr }, status: 404, body: '404 page not found\n' },
+      { what: 'api without token', pathname: '/api/sc/installs', headers: { Host: addr }, status: 403, body: 'forbidden\n' },
+      { what: 'api from another site', pathname: '/api/sc/installs', headers: { Host: addr, Origin: 'https://evil.example', 'X-KVN-Token': host.token }, status: 403, body: 'forbidden\n' },
+      { what: 'DELETE with token', method: 'DELETE', pathname: '/gen/x56.js', headers: { Host: addr, 'X-KVN-Token': host.token }, status: 405, body: 'method not allowed\n' },
+      { what: 'DELETE without token', method: 'DELETE', pathname: '/gen/x56.js', headers: { Host: addr }, status: 403, body: 'forbidden\n' },
+      { what: 'unclean path', pathname: '/lib//pdf-lib.min.js', headers: { Host: addr }, status: 301 },
+      { what: 'ping from anywhere', method: 'POST', pathname: '/ping', headers: { Host: 'evil.example' }, status: 200, body: 'korvane' },
+    ];
+    for (const c of cases) {
+      const res = await rawRequest(c);
+      assert.equal(res.status, c.status, c.what);
+      if (c.body !== undefined) assert.equal(res.body.toString(), c.body, c.what);
+    }
+  } finally {
+    await host.stop();
+  }
+});
