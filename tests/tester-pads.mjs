@@ -1,0 +1,78 @@
+// Simulated gamepads for the tester's browser tests: the page's gamepad list
+// is replaced by plain objects that the test drives through window.kvnPads.
+import { chromium } from 'playwright-core';
+
+export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--no-first-run'];
+
+export function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+}
+
+// Runs in the page before its scripts.
+function installPads() {
+  const list = [];
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true,
+    value() {
+      const out = [null, null, null, null];
+      for (const p of list) out[p.index] = p;
+      return out;
+    },
+  });
+  const fire = (type, gp) => {
+    const e = new Event(type);
+    e.gamepad = gp;
+    window.dispatchEvent(e);
+  };
+  window.kvnPads = {
+    list,
+    add({ id = 'Test pad', index = 0, mapping = '', buttons = 4, axes = 2, axisValues = null }) {
+      const gp = {
+        id, index, mapping, connected: true, timestamp: 0,
+        buttons: Array.from({ length: buttons }, () => ({ pressed: false, touched: false, value: 0 })),
+        axes: axisValues ? axisValues.slice() : new Array(axes).fill(0),
+        vibrationActuator: null,
+      };
+      const at = list.findIndex((p) => p.index === index);
+      if (at >= 0) list.splice(at, 1);
+      list.push(gp);
+      fire('gamepadconnected', gp);
+      return gp;
+    },
+    remove(index) {
+      const at = list.findIndex((p) => p.index === index);
+      if (at < 0) return;
+      const [gp] = list.splice(at, 1);
+      gp.connected = false;
+      fire('gamepaddisconnected', gp);
+    },
+    get(index) { return list.find((p) => p.index === index); },
+    // value 1 and pressed, or 0 and released; an analogue value sets only the value
+    button(index, b, down, value) {
+      const gp = this.get(index);
+      const btn = gp.buttons[b];
+      btn.pressed = value === undefined ? !!down : !!down;
+      btn.value = value === undefined ? (down ? 1 : 0) : value;
+      gp.timestamp += 1;
+    },
+    axis(index, a, v) {
+      const gp = this.get(index);
+      gp.axes[a] = v;
+      gp.timestamp += 1;
+    },
+  };
+}
+
+// A page at url with simulated gamepads and, when t0 is given, a driven clock.
+export async function openPage(browser, url, { t0 = null, viewport = { width: 1500, height: 1000 } } = {}) {
+  const page = await browser.newPage({ viewport });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  if (t0 !== null) await page.clock.install({ time: t0 });
+  await page.addInitScript(installPads);
+  await page.goto(url);
+  if (t0 !== null) await page.clock.pauseAt(t0 + 2000);
+  page.kvnErrors = errors;
+  return page;
+}
