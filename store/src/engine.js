@@ -99,6 +99,7 @@ function makeGenerator(DATA) {
     var texts = [ch.label, name, ch.action].concat(ch.alias || []);
     index.push({
       choice: ch,
+      numbers: (words(ch.label).match(/\d+/g) || []).join(' '),
       exact: texts.map(compact),
       fuzzy: [name, ch.label].concat(ch.alias || []).map(words),
     });
@@ -107,6 +108,7 @@ function makeGenerator(DATA) {
   function matchText(typed, kind) {
     var exact = compact(typed);
     var typedWords = words(typed);
+    var typedNumbers = (typedWords.match(/\d+/g) || []).join(' ');
     var best = null, bestScore = 0, i, j;
     for (i = 0; i < index.length; i++) {
       if (!fits(index[i].choice.kind, kind)) continue;
@@ -114,6 +116,8 @@ function makeGenerator(DATA) {
     }
     for (i = 0; i < index.length; i++) {
       if (!fits(index[i].choice.kind, kind)) continue;
+      // "group 7" is no fair guess for "group 1", whatever the short forms say.
+      if (typedNumbers && index[i].numbers && typedNumbers !== index[i].numbers) continue;
       for (j = 0; j < index[i].fuzzy.length; j++) {
         var s = similarity(typedWords, index[i].fuzzy[j]);
         if (s > bestScore) { bestScore = s; best = index[i].choice; }
