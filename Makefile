@@ -13,6 +13,9 @@ test:
 store:
 	@scripts/build-store
 
+windows:
+	@scripts/windows
+
 bench:
 	@scripts/bench
 
