@@ -11,7 +11,10 @@
 #include <shellapi.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
+#include <winhttp.h>
 
+#include <atomic>
+#include <ctime>
 #include <thread>
 
 #include "platform.h"
@@ -269,6 +272,180 @@ bool processRunning(std::string_view exeName) {
     if (::CompareStringOrdinal(entry.szExeFile, -1, want.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
   }
   return false;
+}
+
+std::tm localTime(std::time_t t) {
+  std::tm fields{};
+  ::localtime_s(&fields, &t);
+  return fields;
+}
+
+// --- HTTPS client (WinHTTP) -------------------------------------------------
+// Asynchronous mode, because a synchronous WinHTTP call cannot be bounded as
+// a whole: each step waits on an event with the time that is left, and on
+// the deadline the request handle is closed. The callback's context is freed
+// when WinHTTP says the handle is closing, never earlier.
+
+namespace {
+
+struct WinHttpHandle {
+  HINTERNET h = nullptr;
+  ~WinHttpHandle() {
+    if (h) ::WinHttpCloseHandle(h);
+  }
+};
+
+struct RequestState {
+  HANDLE event = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  DWORD status = 0;      // the last completion
+  DWORD error = 0;       // set with WINHTTP_CALLBACK_STATUS_REQUEST_ERROR
+  DWORD available = 0;   // bytes ready to read
+  DWORD read = 0;        // bytes the last read gave
+  ~RequestState() { ::CloseHandle(event); }
+};
+
+void CALLBACK onWinHttp(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, DWORD length) {
+  auto* state = reinterpret_cast<RequestState*>(context);
+  if (!state) return;
+  switch (status) {
+    case WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING:
+      delete state;
+      return;
+    case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+      state->error = static_cast<DWORD>(reinterpret_cast<WINHTTP_ASYNC_RESULT*>(info)->dwError);
+      break;
+    case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
+      state->available = *reinterpret_cast<DWORD*>(info);
+      break;
+    case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
+      state->read = length;
+      break;
+    case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
+    case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
+      break;
+    default:
+      return;
+  }
+  state->status = status;
+  ::SetEvent(state->event);
+}
+
+std::string winHttpError(DWORD code) {
+  switch (code) {
+    case ERROR_WINHTTP_TIMEOUT: return "the store did not answer in time";
+    case ERROR_WINHTTP_SECURE_FAILURE: return "the store's certificate is not trusted";
+    case ERROR_WINHTTP_CANNOT_CONNECT: return "the store cannot be reached";
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED: return "the store's name cannot be resolved";
+    case ERROR_WINHTTP_CONNECTION_ERROR: return "the connection to the store was lost";
+    default: return "the store request failed (WinHTTP error " + std::to_string(code) + ")";
+  }
+}
+
+}  // namespace
+
+Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair<std::string, std::string>>& headers,
+                             std::size_t limit, std::chrono::milliseconds timeLimit) {
+  const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+  std::wstring wurl = wide(url);
+  URL_COMPONENTS parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwHostNameLength = static_cast<DWORD>(-1);
+  parts.dwUrlPathLength = static_cast<DWORD>(-1);
+  parts.dwExtraInfoLength = static_cast<DWORD>(-1);
+  if (!::WinHttpCrackUrl(wurl.c_str(), 0, 0, &parts) || parts.nScheme != INTERNET_SCHEME_HTTPS)
+    return fault("only https addresses are fetched");
+  std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+  std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
+  if (parts.lpszExtraInfo) path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  if (path.empty()) path = L"/";
+
+  WinHttpHandle session{::WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                                      WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC)};
+  if (!session.h) return fault(winHttpError(::GetLastError()));
+  if (::WinHttpSetStatusCallback(session.h, onWinHttp, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0) ==
+      WINHTTP_INVALID_STATUS_CALLBACK)
+    return fault(winHttpError(::GetLastError()));
+  WinHttpHandle connection{::WinHttpConnect(session.h, host.c_str(), parts.nPort, 0)};
+  if (!connection.h) return fault(winHttpError(::GetLastError()));
+  HINTERNET request = ::WinHttpOpenRequest(connection.h, L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                           WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE);
+  if (!request) return fault(winHttpError(::GetLastError()));
+  // From here the state belongs to the request handle and dies with it.
+  auto* state = new RequestState;
+  DWORD_PTR context = reinterpret_cast<DWORD_PTR>(state);
+  ::WinHttpSetOption(request, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context);
+  DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_DISALLOW_HTTPS_TO_HTTP;
+  ::WinHttpSetOption(request, WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy);
+  auto closeRequest = [&] { ::WinHttpCloseHandle(request); };
+
+  // Waits for the next completion within the time that is left.
+  auto await = [&](DWORD expected) -> Result<void> {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || ::WaitForSingleObject(state->event, static_cast<DWORD>(left.count())) != WAIT_OBJECT_0)
+      return fault(winHttpError(ERROR_WINHTTP_TIMEOUT));
+    if (state->status == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR) return fault(winHttpError(state->error));
+    if (state->status != expected) return fault(winHttpError(0));
+    return {};
+  };
+
+  std::wstring headerText;
+  for (const auto& [name, value] : headers) headerText += wide(name) + L": " + wide(value) + L"\r\n";
+  if (!::WinHttpSendRequest(request, headerText.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headerText.c_str(),
+                            static_cast<DWORD>(-1L), WINHTTP_NO_REQUEST_DATA, 0, 0, context)) {
+    auto error = ::GetLastError();
+    closeRequest();
+    return fault(winHttpError(error));
+  }
+  if (auto r = await(WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE); !r) {
+    closeRequest();
+    return fault(r.error());
+  }
+  if (!::WinHttpReceiveResponse(request, nullptr)) {
+    auto error = ::GetLastError();
+    closeRequest();
+    return fault(winHttpError(error));
+  }
+  if (auto r = await(WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE); !r) {
+    closeRequest();
+    return fault(r.error());
+  }
+  HttpsAnswer answer;
+  DWORD code = 0, size = sizeof code;
+  ::WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX,
+                        &code, &size, WINHTTP_NO_HEADER_INDEX);
+  answer.Status = static_cast<int>(code);
+  if (answer.Status != 200) {
+    closeRequest();
+    return answer;
+  }
+  std::string buffer;
+  while (answer.Body.size() < limit) {
+    if (!::WinHttpQueryDataAvailable(request, nullptr)) {
+      auto error = ::GetLastError();
+      closeRequest();
+      return fault(winHttpError(error));
+    }
+    if (auto r = await(WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE); !r) {
+      closeRequest();
+      return fault(r.error());
+    }
+    if (state->available == 0) break;
+    DWORD want = static_cast<DWORD>(std::min<std::size_t>(state->available, limit - answer.Body.size()));
+    buffer.resize(want);
+    if (!::WinHttpReadData(request, buffer.data(), want, nullptr)) {
+      auto error = ::GetLastError();
+      closeRequest();
+      return fault(winHttpError(error));
+    }
+    if (auto r = await(WINHTTP_CALLBACK_STATUS_READ_COMPLETE); !r) {
+      closeRequest();
+      return fault(r.error());
+    }
+    if (state->read == 0) break;
+    answer.Body.append(buffer.data(), state->read);
+  }
+  closeRequest();
+  return answer;
 }
 
 }  // namespace platform
