@@ -6,7 +6,8 @@
 // layouts all talk about the same switch.
 //
 // A control: [box suffix, label, input, kind]. The kit adds a box prefix and
-// the game device (js1, js2, gp1).
+// the game device (js1, js2, gp1). `profiles` names the page's device
+// profiles of the same device.
 
 const AXES = ['x', 'y', 'z', 'rotx', 'roty', 'rotz', 'slider1', 'slider2'];
 const DIRS = ['up', 'right', 'down', 'left'];
@@ -37,6 +38,7 @@ function axis(i, suffix, label) {
 
 export const DEVICES = {
   x56stick: {
+    profiles: ['x56stick'],
     name: 'Logitech X56 Stick',
     shape: 'stick',
     type: 'joystick',
@@ -51,6 +53,7 @@ export const DEVICES = {
     callouts: ['TRG trigger', 'A, B, D buttons', 'H1, H2 four-way hats', 'POV hat', 'STK mini-stick', 'LVR pinky lever', 'Twist'],
   },
   x56throttle: {
+    profiles: ['x56throttle'],
     name: 'Logitech X56 Throttle',
     shape: 'throttle',
     type: 'joystick',
@@ -76,6 +79,7 @@ export const DEVICES = {
     callouts: ['E, F, G, H, I buttons', 'SW1-SW3 switches', 'TGL1-TGL4 toggles', 'H3, H4 four-way hats', 'LL buttons', 'R3, R4 knobs', 'Two levers'],
   },
   t16: {
+    profiles: ['t16r', 't16l'],
     name: 'Thrustmaster T.16000M',
     shape: 'stick',
     type: 'joystick',
@@ -88,6 +92,7 @@ export const DEVICES = {
     callouts: ['1 trigger', '2, 3, 4 head buttons', 'Hat', '5-10 and 11-16 base keys', 'Twist', 'Base wheel'],
   },
   twcs: {
+    profiles: ['twcs'],
     name: 'Thrustmaster TWCS Throttle',
     shape: 'throttle',
     type: 'joystick',
@@ -103,6 +108,7 @@ export const DEVICES = {
     callouts: ['1 thumb button', '7-10, 11-14 four-way hats', 'POV hat', 'Mini-stick', 'Rocker', 'Antenna wheel'],
   },
   solr: {
+    profiles: ['solrR', 'solrL'],
     name: 'Thrustmaster SOL-R flightstick',
     shape: 'stick',
     type: 'joystick',
@@ -113,6 +119,7 @@ export const DEVICES = {
     callouts: ['1/2 two-stage trigger', '40 hat with press', '36-38 and 9-11 switches', '20-23 hat', 'Base lever', 'Twist'],
   },
   solr6: {
+    profiles: ['solr6'],
     name: 'Thrustmaster SOL-R 6 Throttle',
     shape: 'throttle',
     type: 'joystick',
@@ -125,6 +132,7 @@ export const DEVICES = {
     callouts: ['PoV hat', '7-10, 11-14 four-way hats', '1 thumb button', '2-6 buttons', 'Rudder twist', 'Antenna knob'],
   },
   gpro: {
+    profiles: ['gpro'],
     name: 'Logitech G PRO Flight Yoke',
     shape: 'yoke',
     type: 'joystick',
@@ -137,6 +145,7 @@ export const DEVICES = {
     callouts: ['POV hat', '1 back trigger', '3/4, 5/6, 7/8 buttons', '15-20 quadrant rockers', 'Black, blue, red levers'],
   },
   aeromax: {
+    profiles: ['vpAeroR', 'vpAeroL', 'vpAeroRZ', 'vpAeroLZ'],
     name: 'VIRPIL CDT-AeroMax',
     shape: 'stick',
     type: 'joystick',
@@ -148,6 +157,7 @@ export const DEVICES = {
     callouts: ['1-12 buttons', '13/25 to 24/36 hats and switches', '6 mini-stick', 'Brake lever', 'Twist'],
   },
   vmax: {
+    profiles: ['vmax'],
     name: 'VIRPIL VPC VMAX Prime Throttle',
     shape: 'throttle',
     type: 'joystick',
@@ -160,6 +170,7 @@ export const DEVICES = {
     callouts: ['1-46 buttons', '15 mini-stick', 'Left and right levers', 'Aux lever', 'Dials SR, DL'],
   },
   gamepad: {
+    profiles: ['xbox', 'ps5'],
     name: 'Gamepad',
     shape: 'gamepad',
     type: 'gamepad',
