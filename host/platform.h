@@ -2,12 +2,15 @@
 /// The narrow line between Korvane and the operating system. The API is the
 /// same everywhere; platform_win.cpp and platform_posix.cpp implement it and
 /// CMake picks one. Texts are UTF-8 on every side of this header.
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "result.h"
@@ -78,5 +81,27 @@ std::vector<std::string> drives();
 
 /// Whether a process with this executable name runs (letter case ignored).
 bool processRunning(std::string_view exeName);
+
+/// The calendar fields of `t` in the computer's local time zone.
+std::tm localTime(std::time_t t);
+
+/// What an HTTPS server answered to a GET: the status of the last answer
+/// (after redirects) and at most the asked-for number of body bytes. The
+/// body of an answer other than 200 is not read.
+struct HttpsAnswer {
+  int Status = 0;
+  std::string Body;
+};
+
+/// One HTTPS GET of `url` with `headers` added (and no other header of the
+/// client's own), under one overall time limit that covers connecting,
+/// redirects, the answer's headers and its body. Certificates are always
+/// checked against the system's trusted roots; on POSIX a file named by
+/// SSL_CERT_FILE adds roots of its own. Redirects are followed to https
+/// addresses only. A body longer than `limit` is cut there without an
+/// error. Transport failures carry the client's own wording.
+Result<HttpsAnswer> httpsGet(const std::string& url,
+                             const std::vector<std::pair<std::string, std::string>>& headers,
+                             std::size_t limit, std::chrono::milliseconds timeLimit);
 
 }  // namespace platform

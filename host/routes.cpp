@@ -1,7 +1,8 @@
 #include "routes.h"
 
+#include "store.h"
+
 void registerRoutes(Router& router, const Guard& guard) {
   // The API areas register here as they arrive.
-  (void)router;
-  (void)guard;
+  registerStore(router, guard);
 }

@@ -1,0 +1,170 @@
+#include "store.h"
+
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+#include "files.h"
+#include "folders.h"
+#include "platform.h"
+
+const std::map<std::string, std::string, std::less<>> genScripts = {
+    {"x56", "assets/js/sc-x56-generator.js"},
+    {"solr2", "assets/js/sc-solr2-generator.js"},
+    {"gpro", "assets/js/sc-gpro-generator.js"},
+    {"solr4", "assets/js/sc-solr4-generator.js"},
+    {"gamepad", "assets/js/sc-gamepad-generator.js"},
+    {"t16-hosas", "assets/js/sc-t16-hosas-generator.js"},
+    {"t16-hotas", "assets/js/sc-t16-hotas-generator.js"},
+    {"vp-hotas", "assets/js/sc-vp-hotas-generator.js"},
+    {"vp-hosas", "assets/js/sc-vp-hosas-generator.js"},
+};
+
+const std::map<std::string, std::string, std::less<>> blankForms = {
+    {"x56", "downloads/starcitizen/Halvorn-X56-StarCitizen-BlankForm.pdf"},
+    {"solr2", "downloads/starcitizen/solr2/Halvorn-SOLR2-StarCitizen-BlankForm.pdf"},
+    {"gpro", "downloads/starcitizen/gpro/Halvorn-GProYoke-StarCitizen-BlankForm.pdf"},
+    {"solr4", "downloads/starcitizen/solr4/Halvorn-SOLR4-StarCitizen-BlankForm.pdf"},
+    {"xbox", "downloads/starcitizen/gamepad/Halvorn-Xbox-StarCitizen-BlankForm.pdf"},
+    {"ps5", "downloads/starcitizen/gamepad/Halvorn-PS5-StarCitizen-BlankForm.pdf"},
+    {"t16-hosas", "downloads/starcitizen/t16000m/Halvorn-T16000M-Dual-StarCitizen-BlankForm.pdf"},
+    {"t16-hotas", "downloads/starcitizen/t16000m/Halvorn-T16000M-TWCS-StarCitizen-BlankForm.pdf"},
+    {"vp-hotas", "downloads/starcitizen/virpil/Halvorn-VIRPIL-HOTAS-StarCitizen-BlankForm.pdf"},
+    {"vp-hosas", "downloads/starcitizen/virpil/Halvorn-VIRPIL-HOSAS-StarCitizen-BlankForm.pdf"},
+};
+
+const std::set<std::string, std::less<>> storePages = {
+    "starcitizen.html",  "starcitizen2.html", "starcitizen3.html",  "starcitizen4.html",
+    "starcitizen5.html", "starcitizen8.html", "starcitizen11.html", "korvane.html",
+};
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const char* space = " \t\r\n\v\f";
+  auto b = s.find_first_not_of(space);
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(space) - b + 1);
+}
+
+std::string lastElement(const std::string& storePath) {
+  return storePath.substr(storePath.rfind('/') + 1);
+}
+
+// One fetch against a store host read once, so that every text of one
+// request names the same host.
+Result<std::string> fetchFrom(const std::string& host, const std::string& path, std::size_t limit) {
+  auto answer = platform::httpsGet("https://" + host + "/" + path,
+                                   {{"User-Agent", std::string(kUserAgent)}}, limit, kStoreTimeLimit);
+  if (!answer) return fault(answer.error());
+  if (answer->Status != 200) return fault(host + " answered " + std::to_string(answer->Status));
+  return std::move(answer->Body);
+}
+
+bool pathExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+// "name.pdf" becomes "name-YYYYMMDD-HHMMSS.pdf" in local time.
+std::string stampedName(std::string name) {
+  if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".pdf") == 0) name.resize(name.size() - 4);
+  std::tm t = platform::localTime(std::time(nullptr));
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  return name + "-" + stamp + ".pdf";
+}
+
+void genRoute(const HttpRequest& req, HttpResponse& res) {
+  std::string_view kit = req.path;
+  if (kit.starts_with("/gen/")) kit.remove_prefix(5);
+  if (kit.ends_with(".js")) kit.remove_suffix(3);
+  auto script = generator(std::string(kit));
+  if (!script) return plainError(res, 502, "The XML generator could not be loaded: " + script.error());
+  res.status = 200;
+  res.setHeader("Content-Type", "text/javascript; charset=utf-8");
+  res.setHeader("Cache-Control", "no-store");
+  res.setHeader("X-KVN-Source", script->Source);
+  res.body = std::move(script->Script);
+}
+
+void formRoute(const HttpRequest& req, HttpResponse& res) {
+  std::string kit;
+  if (!readJSON(req, {{"Kit", &kit}})) return jsonError(res, 400, "bad request");
+  auto saved = formPath(kit);
+  if (!saved) return jsonError(res, 400, "Could not get the blank form: " + saved.error());
+  platform::shellOpen(*saved);
+  jsonOut(res, 200, Json{{"saved", *saved}});
+}
+
+void siteRoute(const HttpRequest& req, HttpResponse& res) {
+  std::string page;
+  if (!readJSON(req, {{"Page", &page}}) || !storePages.contains(page))
+    return jsonError(res, 400, "unknown page");
+  auto url = "https://" + storeHost() + "/" + page;
+  platform::shellOpen(url);
+  jsonOut(res, 200, Json{{"opened", url}});
+}
+
+}  // namespace
+
+std::string storeHost() {
+  auto configured = trimmed(loadSettings().StoreHost.value_or(""));
+  return configured.empty() ? std::string(kDefaultStoreHost) : configured;
+}
+
+Result<std::string> fetchSite(const std::string& path, std::size_t limit) {
+  return fetchFrom(storeHost(), path, limit);
+}
+
+Result<generatorScript> generator(const std::string& kit) {
+  auto row = genScripts.find(kit);
+  if (row == genScripts.end()) return fault("unknown kit");
+  auto cacheDir = toPath(appData()) / "cache";
+  auto cacheFile = cacheDir / toPath(lastElement(row->second));
+
+  auto host = storeHost();
+  auto live = fetchFrom(host, row->second + "?app=" + std::string(kVersion), kGeneratorLimit);
+  if (live && live->find(kGeneratorMarker) != std::string::npos) {
+    // A cache that cannot be written only costs the offline copy.
+    makeFolders(cacheDir);
+    auto kept = writeFileReplacing(cacheFile, *live);
+    (void)kept;
+    return generatorScript{std::move(*live), "live"};
+  }
+  if (auto cached = readFile(cacheFile, kGeneratorLimit)) return generatorScript{std::move(*cached), "cached"};
+  if (!live) return fault(live.error());
+  return fault("unexpected file from " + host);
+}
+
+Result<std::string> formPath(const std::string& key) {
+  auto row = blankForms.find(key);
+  if (row == blankForms.end()) return fault("unknown kit");
+  auto forms = toPath(korvaneDocs("Forms"));
+  auto name = lastElement(row->second);
+  auto plain = forms / toPath(name);
+
+  auto host = storeHost();
+  auto pdf = fetchFrom(host, row->second, kFormLimit);
+  if (pdf && pdf->starts_with("%PDF")) {
+    auto target = plain;
+    if (pathExists(plain)) {
+      // A file longer than the new one differs anyway: reading stops there.
+      auto old = readFile(plain, pdf->size());
+      if (!old || *old != *pdf) target = forms / toPath(stampedName(name));
+    }
+    auto written = writeFileReplacing(target, *pdf);
+    if (!written) return fault(written.error());
+    return fromPath(target);
+  }
+  if (pathExists(plain)) return fromPath(plain);
+  if (!pdf) return fault(pdf.error());
+  return fault(host + " did not send a PDF");
+}
+
+void registerStore(Router& router, const Guard& guard) {
+  router.addSubtree("/gen/", guard(genRoute));
+  router.add("/api/form", guard(formRoute));
+  router.add("/api/site", guard(siteRoute));
+}
