@@ -27,58 +27,74 @@ function compact(text) {
   return words(text).replace(/ /g, '');
 }
 
-function bigrams(s) {
-  var out = [];
-  for (var i = 0; i < s.length - 1; i++) out.push(s.slice(i, i + 2));
-  return out;
+// A text prepared for fuzzy matching: its words, the words run together,
+// the letter pairs of that, and its numbers.
+function prepare(text) {
+  var w = words(text), c = w.replace(/ /g, ''), pairs = [];
+  for (var i = 0; i < c.length - 1; i++) pairs.push(c.slice(i, i + 2));
+  return { w: w, c: c, pairs: pairs, nums: (w.match(/\d+/g) || []).join(' ') };
 }
 // Dice coefficient of the letter pairs of two texts.
 function dice(a, b) {
-  if (a === b) return 1;
-  if (a.length < 2 || b.length < 2) return 0;
-  var pa = bigrams(a), pb = bigrams(b).slice(), hit = 0;
-  for (var i = 0; i < pa.length; i++) {
-    var j = pb.indexOf(pa[i]);
-    if (j >= 0) { hit++; pb.splice(j, 1); }
+  if (a.c === b.c) return 1;
+  if (!a.pairs.length || !b.pairs.length) return 0;
+  var rest = b.pairs.slice(), hit = 0;
+  for (var i = 0; i < a.pairs.length; i++) {
+    var j = rest.indexOf(a.pairs[i]);
+    if (j >= 0) { hit++; rest[j] = ''; }
   }
-  return (2 * hit) / (pa.length + pb.length + hit);
+  return (2 * hit) / (a.pairs.length + b.pairs.length);
 }
 // 1 - edit distance / length, counting a swap of neighbours as one edit.
+// Three rolling rows, kept between calls.
+var editRows = [[], [], []];
 function editScore(a, b) {
-  if (!a.length || !b.length) return 0;
-  var d = [], i, j;
-  for (i = 0; i <= a.length; i++) { d.push([i]); }
-  for (j = 1; j <= b.length; j++) d[0][j] = j;
-  for (i = 1; i <= a.length; i++) {
-    for (j = 1; j <= b.length; j++) {
-      var cost = a[i - 1] === b[j - 1] ? 0 : 1;
-      var v = Math.min(d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost);
-      if (i > 1 && j > 1 && a[i - 1] === b[j - 2] && a[i - 2] === b[j - 1]) v = Math.min(v, d[i - 2][j - 2] + 1);
-      d[i][j] = v;
+  var n = a.length, m = b.length;
+  if (!n || !m) return 0;
+  var prev2 = editRows[0], prev = editRows[1], cur = editRows[2], i, j;
+  for (j = 0; j <= m; j++) prev[j] = j;
+  for (i = 1; i <= n; i++) {
+    cur[0] = i;
+    for (j = 1; j <= m; j++) {
+      var v = Math.min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a.charCodeAt(i - 1) === b.charCodeAt(j - 1) ? 0 : 1));
+      if (i > 1 && j > 1 && a.charCodeAt(i - 1) === b.charCodeAt(j - 2) && a.charCodeAt(i - 2) === b.charCodeAt(j - 1)) {
+        v = Math.min(v, prev2[j - 2] + 1);
+      }
+      cur[j] = v;
     }
+    var t = prev2; prev2 = prev; prev = cur; cur = t;
   }
-  return 1 - d[a.length][b.length] / Math.max(a.length, b.length);
+  return 1 - prev[m] / Math.max(n, m);
 }
 // Share of words the two texts have in common; a word of three letters or
 // more also counts when it starts the other ("grp" does not, "targ" does).
 function wordScore(a, b) {
-  var wa = a.split(' '), wb = b.split(' ').slice(), hit = 0;
+  var wa = a.split(' '), wb = b.split(' '), used = [], hit = 0;
   for (var i = 0; i < wa.length; i++) {
     for (var j = 0; j < wb.length; j++) {
+      if (used[j]) continue;
       var x = wa[i], y = wb[j];
       if (x === y || (x.length >= 3 && y.length >= 3 && (y.indexOf(x) === 0 || x.indexOf(y) === 0))) {
-        hit++; wb.splice(j, 1); break;
+        hit++; used[j] = true; break;
       }
     }
   }
-  return (2 * hit) / (wa.length + wb.length + hit);
+  return (2 * hit) / (wa.length + wb.length);
 }
-function similarity(typedWords, keyWords) {
-  var a = typedWords.replace(/ /g, ''), b = keyWords.replace(/ /g, '');
+// How alike a typed text and a key are, from 0 to 1; only scores above
+// `floor` count, which lets the costly edit distance be skipped.
+function similarity(typed, key, floor) {
   // Numbers must agree: "group 2" is never a fair guess for "group 1".
-  var na = typedWords.match(/\d+/g), nb = keyWords.match(/\d+/g);
-  if (na && nb && na.join(' ') !== nb.join(' ')) return 0;
-  return Math.max(dice(a, b), editScore(a, b), wordScore(typedWords, keyWords));
+  if (typed.nums && key.nums && typed.nums !== key.nums) return 0;
+  var pairs = dice(typed, key);
+  var best = Math.max(pairs, wordScore(typed.w, key.w));
+  var longest = Math.max(typed.c.length, key.c.length);
+  // A typo leaves most letter pairs in place; texts with few in common are
+  // not worth the edit distance.
+  if ((pairs >= 0.3 || longest <= 6) && 1 - Math.abs(typed.c.length - key.c.length) / longest > Math.max(best, floor)) {
+    best = Math.max(best, editScore(typed.c, key.c));
+  }
+  return best;
 }
 
 function makeGenerator(DATA) {
@@ -101,14 +117,13 @@ function makeGenerator(DATA) {
       choice: ch,
       numbers: (words(ch.label).match(/\d+/g) || []).join(' '),
       exact: texts.map(compact),
-      fuzzy: [name, ch.label].concat(ch.alias || []).map(words),
+      fuzzy: [name, ch.label].concat(ch.alias || []).map(prepare),
     });
   }
 
   function matchText(typed, kind) {
     var exact = compact(typed);
-    var typedWords = words(typed);
-    var typedNumbers = (typedWords.match(/\d+/g) || []).join(' ');
+    var prepared = prepare(typed);
     var best = null, bestScore = 0, i, j;
     for (i = 0; i < index.length; i++) {
       if (!fits(index[i].choice.kind, kind)) continue;
@@ -117,9 +132,9 @@ function makeGenerator(DATA) {
     for (i = 0; i < index.length; i++) {
       if (!fits(index[i].choice.kind, kind)) continue;
       // "group 7" is no fair guess for "group 1", whatever the short forms say.
-      if (typedNumbers && index[i].numbers && typedNumbers !== index[i].numbers) continue;
+      if (prepared.nums && index[i].numbers && prepared.nums !== index[i].numbers) continue;
       for (j = 0; j < index[i].fuzzy.length; j++) {
-        var s = similarity(typedWords, index[i].fuzzy[j]);
+        var s = similarity(prepared, index[i].fuzzy[j], Math.max(bestScore, GUESS_THRESHOLD));
         if (s > bestScore) { bestScore = s; best = index[i].choice; }
       }
     }
@@ -128,7 +143,7 @@ function makeGenerator(DATA) {
   }
 
   function review(values) {
-    var rows = [];
+    var rows = [], seen = {};
     values = values && typeof values === 'object' ? values : {};
     for (var i = 0; i < keys.length; i++) {
       var key = keys[i], control = controls[key];
@@ -139,7 +154,9 @@ function makeGenerator(DATA) {
         row.label = 'Unbound';
         row.status = 'unbound';
       } else {
-        var m = matchText(typed, control.kind);
+        // The same text on many boxes is matched once per kind.
+        var memo = control.kind + '\n' + typed;
+        var m = Object.prototype.hasOwnProperty.call(seen, memo) ? seen[memo] : (seen[memo] = matchText(typed, control.kind));
         if (m) { row.label = m.choice.label; row.status = m.status; }
       }
       rows.push(row);
@@ -197,7 +214,7 @@ function makeGenerator(DATA) {
     for (var c = 0; c < choices.length; c++) {
       var entry = bound[choices[c].label];
       if (!entry) continue;
-      var map = choices[c].map;
+      var map = choices[c].actionmap;
       if (!perMap[map]) { perMap[map] = []; maps.push(map); }
       perMap[map].push(entry);
     }
@@ -238,7 +255,7 @@ function makeGenerator(DATA) {
       var control = controlOf(row);
       var choice = Object.prototype.hasOwnProperty.call(byLabel, row.label) ? byLabel[row.label] : null;
       if (!control || !choice || !choice.action || !fits(choice.kind, control.kind)) continue;
-      var id = choice.map + '/' + choice.action;
+      var id = choice.actionmap + '/' + choice.action;
       if (Object.prototype.hasOwnProperty.call(kept, id)) {
         conflicts.push({ action: id + '/' + choice.label, dropped: control.name, kept: kept[id] });
         continue;

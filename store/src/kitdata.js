@@ -60,7 +60,7 @@ export function kitChoices(kit) {
   const choices = [{ label: 'Unbound', kind: 'both' }];
   for (const [group, name, map, action, kind, ...alias] of ACTIONS) {
     if (group === 'OnFoot' && !pad) continue;
-    choices.push({ label: `${group}: ${name}`, kind, map, action, alias });
+    choices.push({ label: `${group}: ${name}`, kind, actionmap: map, action, alias });
   }
   return choices;
 }
