@@ -26,12 +26,17 @@ export async function buildSite(out = DIST) {
   fs.rmSync(tmp, { recursive: true, force: true });
   fs.mkdirSync(tmp, { recursive: true });
 
-  for (const kit of kits) write(tmp, generatorPath(kit.id), generatorScript(kit, engine));
-  for (const kit of kits) {
-    for (const form of kit.forms) write(tmp, form.path, await buildForm(kit, form));
+  try {
+    for (const kit of kits) write(tmp, generatorPath(kit.id), generatorScript(kit, engine));
+    for (const kit of kits) {
+      for (const form of kit.forms) write(tmp, form.path, await buildForm(kit, form));
+    }
+    for (const [rel, html] of sitePages(kits)) write(tmp, rel, html);
+    write(tmp, STYLE_PATH, fs.readFileSync(path.join(STORE, 'pages', 'store.css')));
+  } catch (e) {
+    fs.rmSync(tmp, { recursive: true, force: true });
+    throw e;
   }
-  for (const [rel, html] of sitePages(kits)) write(tmp, rel, html);
-  write(tmp, STYLE_PATH, fs.readFileSync(path.join(STORE, 'pages', 'store.css')));
 
   const old = out + '.old';
   fs.rmSync(old, { recursive: true, force: true });

@@ -68,7 +68,10 @@ export function kitChoices(kit) {
 // The data object of the kit's generator script.
 export function generatorData(kit) {
   const controls = {};
-  for (const c of kitControls(kit)) controls[c.key] = { name: c.name, device: c.device, input: c.input, kind: c.kind };
+  const models = Object.fromEntries(kitDevices(kit).map((d) => [d.slot, d.name]));
+  for (const c of kitControls(kit)) {
+    controls[c.key] = { name: c.name, device: c.device, deviceName: models[c.device], input: c.input, kind: c.kind };
+  }
   return {
     kit: kit.id,
     name: kit.name,
