@@ -1,0 +1,309 @@
+#include "archive.h"
+
+#include <re2/re2.h>
+
+#include <algorithm>
+#include <atomic>
+#include <sstream>
+#include <system_error>
+
+#include "files.h"
+#include "folders.h"
+#include "platform.h"
+
+namespace {
+
+constexpr std::uint64_t kMetadataLimit = 1u << 20;
+constexpr int kNameAttempts = 3600;
+
+// Whole-name, case-sensitive patterns, built once.
+struct Patterns {
+  RE2 name{R"(^SC-[A-Za-z0-9-]+-\d{8}-\d{6}(-[a-z-]+)?\.zip$)"};
+  RE2 mapping{R"(^user/client/0/controls/mappings/[A-Za-z0-9_. -]{1,120}\.xml$)"};
+  RE2 profile{std::string(R"(^user/client/0/Profiles/default/()") + kFileClass + R"(\.xml)$)"};
+  RE2 character{std::string("^user/client/0/customcharacters/") + kFileClass + R"(\.chf$)"};
+  RE2 frontend{std::string("^user/client/0/frontend/") + kFileClass + R"(\.xml$)"};
+  RE2 filter{R"(^user/client/0/Profiles/(ActiveFilters|StringFilters)\.xml$)"};
+  static constexpr const char* kFileClass = "[A-Za-z0-9_. ()-]{1,120}";
+};
+
+const Patterns& patterns() {
+  static const Patterns p;
+  return p;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x += 32;
+    if (y >= 'A' && y <= 'Z') y += 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+re2::StringPiece piece(std::string_view s) { return re2::StringPiece(s.data(), s.size()); }
+
+std::string backupsFolder() { return korvaneDocs("Backups"); }
+
+bool existsAsFile(const std::string& path) {
+  std::error_code ec;
+  auto st = fs::status(toPath(path), ec);
+  return !ec && fs::exists(st) && !fs::is_directory(st);
+}
+
+// The metadata's fields, keys matched without regard to letter case; a
+// value of another type leaves its field as it was.
+void readMetadata(std::string_view text, BackupInfo& info) {
+  Json meta;
+  try {
+    std::istringstream in{std::string(text)};
+    in >> meta;
+  } catch (const std::exception&) {
+    return;
+  }
+  if (!meta.is_object()) return;
+  std::string when;
+  const std::pair<const char*, std::string*> fields[] = {
+      {"channel", &info.Channel}, {"source", &info.Source},     {"note", &info.Note}, {"when", &when},
+      {"kind", &info.Kind},       {"computer", &info.Computer}, {"pc", &info.PC}};
+  for (auto it = meta.begin(); it != meta.end(); ++it) {
+    if (!it.value().is_string()) continue;
+    for (const auto& [key, field] : fields)
+      if (sameIgnoringCase(it.key(), key)) *field = it.value().get<std::string>();
+  }
+  if (auto m = parseRfc3339(when)) info.When = *m;
+}
+
+bool kindByName(const std::string& name) {
+  std::string_view base = name;
+  if (base.size() >= 4 && base.substr(base.size() - 4) == ".zip") base.remove_suffix(4);
+  const std::string_view end = "-settings";
+  return (base.size() >= end.size() && base.substr(base.size() - end.size()) == end) ||
+         base.find("-settings-") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string partOf(std::string_view entry) {
+  const auto& p = patterns();
+  auto e = piece(entry);
+  if (entry == "user/client/0/Profiles/default/actionmaps.xml" || RE2::PartialMatch(e, p.mapping))
+    return "bindings";
+  std::string file;
+  if (RE2::PartialMatch(e, p.profile, &file)) {
+    std::string low = file;
+    for (auto& c : low) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return low.rfind("actionmaps", 0) == 0 ? "" : "options";
+  }
+  if (RE2::PartialMatch(e, p.character)) return "characters";
+  if (RE2::PartialMatch(e, p.frontend) || RE2::PartialMatch(e, p.filter)) return "interface";
+  if (sameIgnoringCase(entry, "user.cfg")) return "usercfg";
+  return "";
+}
+
+std::map<std::string, long long> partsOf(const std::vector<std::string>& entries) {
+  std::map<std::string, long long> counts;
+  for (const auto& e : entries) {
+    auto part = partOf(e);
+    if (!part.empty()) ++counts[part];
+  }
+  return counts;
+}
+
+bool allowedInBackup(std::string_view entry) { return partOf(entry) == "bindings"; }
+
+bool validBackupName(std::string_view name) { return RE2::PartialMatch(piece(name), patterns().name); }
+
+std::string backupName(const std::string& channel, const Moment& when, const std::string& suffix) {
+  return "SC-" + channel + "-" + stampOf(when) + (suffix.empty() ? "" : "-" + suffix) + ".zip";
+}
+
+Json backupInfoJson(const BackupInfo& b) {
+  Json v = Json::object();
+  v["name"] = b.Name;
+  v["channel"] = b.Channel;
+  v["source"] = b.Source;
+  v["note"] = b.Note;
+  v["kind"] = b.Kind;
+  v["computer"] = b.Computer;
+  v["files"] = textListOrNull(b.Files);
+  if (b.Parts) {
+    Json parts = Json::object();
+    for (const auto& [part, n] : *b.Parts) parts[part] = n;
+    v["parts"] = parts;
+  } else {
+    v["parts"] = nullptr;
+  }
+  v["size"] = b.Size;
+  v["when"] = rfc3339(b.When);
+  v["pc"] = b.PC;
+  v["where"] = b.Where;
+  v["thisPC"] = b.ThisPC;
+  return v;
+}
+
+BackupLocation backupPath(const std::string& name) {
+  auto local = joinPath(backupsFolder(), name);
+  if (existsAsFile(local)) return {local, "local"};
+  auto shared = shareDir();
+  if (!shared.empty()) {
+    auto there = joinPath(shared, name);
+    if (existsAsFile(there)) return {there, "shared"};
+  }
+  return {local, "local"};
+}
+
+Result<OpenBackup> readBackup(const std::string& name) {
+  if (!validBackupName(name)) return fault("not a Korvane backup");
+  auto where = backupPath(name);
+  std::error_code ec;
+  auto path = toPath(where.Path);
+  auto size = fs::file_size(path, ec);
+  if (ec) return fault("that backup is gone");
+  auto mtime = fs::last_write_time(path, ec);
+  if (ec) return fault("that backup is gone");
+  auto archive = ZipReader::openFile(where.Path);
+  if (!archive) return fault("that backup can't be read");
+
+  BackupInfo info;
+  info.Name = name;
+  info.Size = static_cast<std::int64_t>(size);
+  info.When = fileMoment(mtime);
+  info.Where = where.Where;
+  for (std::size_t i = 0; i < archive->count(); ++i) {
+    const auto& entry = archive->name(i);
+    if (entry == kMetadataEntry) {
+      auto text = archive->readPrefix(i, kMetadataLimit);
+      if (text) readMetadata(*text, info);
+    } else if (!partOf(entry).empty()) {
+      if (!info.Files) info.Files.emplace();
+      info.Files->push_back(entry);
+    }
+  }
+  if (info.Kind.empty() && kindByName(name)) info.Kind = "settings";
+  info.Parts = partsOf(info.Files.value_or(std::vector<std::string>{}));
+  if (info.PC.empty()) info.PC = info.Computer;
+  info.ThisPC = !info.Computer.empty() && sameIgnoringCase(info.Computer, platform::hostName());
+  return OpenBackup{std::move(*archive), std::move(info)};
+}
+
+std::vector<BackupInfo> listBackups() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(toPath(backupsFolder()), ec), end; !ec && it != end; it.increment(ec)) {
+    auto name = fromPath(it->path().filename());
+    if (name.size() >= 7 && name.rfind("SC-", 0) == 0 && name.substr(name.size() - 4) == ".zip")
+      names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<BackupInfo> out;
+  for (const auto& name : names)
+    if (auto b = readBackup(name)) out.push_back(std::move(b->Info));
+  std::stable_sort(out.begin(), out.end(),
+                   [](const BackupInfo& a, const BackupInfo& b) { return laterThan(a.When, b.When); });
+  return out;
+}
+
+std::string metadataText(const nlohmann::json& meta) {
+  // nlohmann::json keeps object keys in byte order.
+  std::string text = jsonIndented(Json(meta));
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "\xE2\x80\xA8") == 0) {
+      out += "\\u2028";
+      i += 2;
+    } else if (text.compare(i, 3, "\xE2\x80\xA9") == 0) {
+      out += "\\u2029";
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool backupNameTaken(const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(toPath(joinPath(backupsFolder(), name)), ec))) return true;
+  auto shared = shareDir();
+  return !shared.empty() && fs::exists(fs::symlink_status(toPath(joinPath(shared, name)), ec));
+}
+
+Result<bool> writeNewFile(const std::string& target, std::string_view data) {
+  static std::atomic<unsigned> counter{0};
+  auto path = toPath(target);
+  auto tmp = path;
+  tmp += ".korvane-new-" + std::to_string(platform::processId()) + "-" + std::to_string(counter++) + ".tmp";
+  auto cannot = "cannot write " + fromPath(path.filename());
+  if (auto w = writeFileReplacing(tmp, data); !w) return fault(cannot);
+  std::error_code ec;
+  fs::create_hard_link(tmp, path, ec);
+  bool made = !ec;
+  if (ec && !fs::exists(fs::symlink_status(path, ec))) {
+    // A file system without hard links: a check and a rename (short window).
+    fs::rename(tmp, path, ec);
+    if (ec) {
+      fs::remove(tmp, ec);
+      return fault(cannot);
+    }
+    return true;
+  }
+  fs::remove(tmp, ec);
+  return made;
+}
+
+Result<NewBackup> storeNewBackup(const std::string& folder, Moment when,
+                                 const std::function<std::string(const Moment&)>& nameFor,
+                                 const std::function<Result<std::string>(const Moment&)>& bytesFor) {
+  makeFolders(toPath(folder));
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt, when = localMoment(when.Seconds + 1)) {
+    auto name = nameFor(when);
+    if (backupNameTaken(name)) continue;
+    auto bytes = bytesFor(when);
+    if (!bytes) return fault(bytes.error());
+    auto made = writeNewFile(joinPath(folder, name), *bytes);
+    if (!made) return fault(made.error());
+    if (*made) return NewBackup{name, when, static_cast<std::int64_t>(bytes->size())};
+  }
+  return fault("no free backup name is left for this time");
+}
+
+std::string targetInside(const std::string& channelDir, const std::string& entry) {
+  auto base = toPath(channelDir).lexically_normal();
+  auto target = (toPath(channelDir) / toPath(entry).make_preferred()).lexically_normal();
+  auto rel = target.lexically_relative(base);
+  if (rel.empty() || rel.is_absolute() || rel == "." || *rel.begin() == "..") return "";
+  return fromPath(toPath(channelDir) / toPath(entry).make_preferred());
+}
+
+Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps) {
+  for (const auto& s : steps) {
+    auto data = archive.read(s.Index, kEntryLimit);
+    if (data) continue;
+    if (data.error() == "too large")
+      return fault(archive.name(s.Index) + " in that backup is larger than 16 MiB; nothing was restored");
+    return fault(data.error());
+  }
+  return {};
+}
+
+void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, RestoreResult& out) {
+  for (const auto& s : steps) {
+    auto data = archive.read(s.Index, kEntryLimit);
+    if (!data) {
+      out.Error = data.error() == "too large" ? archive.name(s.Index) + " in that backup is larger than 16 MiB"
+                                              : data.error();
+      return;
+    }
+    auto target = toPath(s.Target);
+    makeFolders(target.parent_path());
+    if (auto w = writeFileReplacing(target, *data); !w) {
+      out.Error = "could not write " + s.Target + ": " + w.error();
+      return;
+    }
+    out.Written.push_back(s.Target);
+  }
+}

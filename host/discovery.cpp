@@ -1,0 +1,228 @@
+#include "discovery.h"
+
+#include <re2/re2.h>
+
+#include <algorithm>
+#include <system_error>
+#include <unordered_set>
+
+#include "files.h"
+#include "folders.h"
+#include "platform.h"
+
+const std::vector<std::string> channels = {"LIVE", "PTU", "EPTU", "TECH-PREVIEW", "HOTFIX"};
+
+namespace {
+
+constexpr std::uintmax_t kLauncherFileLimit = 8u << 20;
+constexpr int kHintsPerFile = 50;
+constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = lowerAscii(c);
+  return s;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+  return true;
+}
+
+bool endsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Relative paths written with "/" in the code, given the platform's separator.
+std::string native(std::string_view rel) { return fromPath(toPath(rel).make_preferred()); }
+
+// Names in `dir` ending in `suffix` (case-sensitive), in byte order.
+std::vector<std::string> namesEndingIn(const fs::path& dir, std::string_view suffix) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    auto name = fromPath(it->path().filename());
+    if (endsWith(name, suffix)) out.push_back(std::move(name));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const char* const kDriveCandidates[] = {"Program Files/Roberts Space Industries",
+                                        "Program Files (x86)/Roberts Space Industries",
+                                        "Roberts Space Industries", "Games/Roberts Space Industries",
+                                        "Games", "StarCitizen"};
+
+}  // namespace
+
+std::string mappingsRel() { return native("user/client/0/controls/mappings"); }
+std::string actionmapsRel() { return native("user/client/0/Profiles/default/actionmaps.xml"); }
+
+bool isDir(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(toPath(path), ec);
+}
+
+bool isFile(const std::string& path) {
+  std::error_code ec;
+  auto st = fs::status(toPath(path), ec);
+  return !ec && fs::exists(st) && !fs::is_directory(st);
+}
+
+std::string cleanPath(std::string_view path) {
+  std::size_t b = 0, e = path.size();
+  while (b < e && path[b] == '"') ++b;
+  while (e > b && path[e - 1] == '"') --e;
+  while (b < e && isBlank(path[b])) ++b;
+  while (e > b && isBlank(path[e - 1])) --e;
+  if (b == e) return "";
+  fs::path p = toPath(path.substr(b, e - b)).make_preferred().lexically_normal();
+  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+  return fromPath(p);
+}
+
+std::string starCitizenRoot(std::string_view path) {
+  auto cleaned = cleanPath(path);
+  if (cleaned.empty() || cleaned == ".") return "";
+  fs::path cur = toPath(cleaned);
+  for (int level = 0; level < 3; ++level) {
+    fs::path parent = cur.parent_path();
+    if (parent.empty()) parent = ".";
+    if (parent == cur) return "";
+    auto name = fromPath(cur.filename());
+    std::string upper = name;
+    for (auto& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    if (std::find(channels.begin(), channels.end(), upper) != channels.end() &&
+        sameIgnoringCase(fromPath(parent.filename()), "StarCitizen"))
+      return fromPath(parent);
+    if (sameIgnoringCase(name, "StarCitizen") && isDir(fromPath(cur))) return fromPath(cur);
+    if (isDir(fromPath(cur / "StarCitizen"))) return fromPath(cur / "StarCitizen");
+    cur = parent;
+  }
+  return "";
+}
+
+bool channelLooksInstalled(const std::string& channelDir) {
+  if (!isDir(channelDir)) return false;
+  return isFile(joinPath(channelDir, "Data.p4k")) || isDir(joinPath(channelDir, "Bin64")) ||
+         isDir(joinPath(channelDir, "user"));
+}
+
+const std::string& launcherPathPattern() {
+  static const std::string pattern =
+      R"((?i)[A-Z]:(?:\\\\|\\|/)[^"'<>|\r\n*?]{0,200}?(?:Roberts Space Industries|StarCitizen))";
+  return pattern;
+}
+
+std::vector<std::string> hintsInText(std::string_view text) {
+  static const RE2 re = [] {
+    RE2::Options o;
+    o.set_log_errors(false);
+    o.set_max_mem(64 << 20);  // room for the DFA, which keeps the scan linear and fast
+    return RE2(launcherPathPattern(), o);
+  }();
+  std::vector<std::string> out;
+  std::size_t pos = 0;
+  re2::StringPiece input(text.data(), text.size()), match;
+  while (out.size() < static_cast<std::size_t>(kHintsPerFile) &&
+         re.Match(input, pos, input.size(), RE2::UNANCHORED, &match, 1)) {
+    std::string hint;
+    for (std::size_t i = 0; i < match.size(); ++i) {
+      if (match[i] == '\\' && i + 1 < match.size() && match[i + 1] == '\\') ++i;
+      // Written with "\\" on Windows, with the platform's separator elsewhere.
+      hint += match[i] == '/' || match[i] == '\\' ? kSeparator : match[i];
+    }
+    out.push_back(std::move(hint));
+    pos = static_cast<std::size_t>(match.data() - input.data()) + match.size();
+  }
+  return out;
+}
+
+std::vector<std::string> launcherHints() {
+  auto appdata = platform::env("APPDATA").value_or("");
+  if (appdata.empty()) return {};
+  fs::path dir = toPath(appdata) / "rsilauncher";
+  std::vector<fs::path> files;
+  for (auto& n : namesEndingIn(dir, ".json")) files.push_back(dir / toPath(n));
+  for (auto& n : namesEndingIn(dir / "logs", ".log")) files.push_back(dir / "logs" / toPath(n));
+  for (auto& n : namesEndingIn(dir, ".log")) files.push_back(dir / toPath(n));
+  std::vector<std::string> out;
+  for (const auto& f : files) {
+    std::error_code ec;
+    if (!fs::is_regular_file(f, ec)) continue;
+    auto size = fs::file_size(f, ec);
+    if (ec || size > kLauncherFileLimit) continue;
+    auto text = readFile(f, kLauncherFileLimit);
+    if (!text) continue;
+    for (auto& h : hintsInText(*text)) out.push_back(std::move(h));
+  }
+  return out;
+}
+
+std::vector<Install> findInstalls() { return findInstalls(platform::drives()); }
+
+std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
+  std::vector<std::string> roots;
+  std::unordered_set<std::string> seen;
+  auto offer = [&](const std::string& root) {
+    if (root.empty()) return;
+    if (seen.insert(lower(root)).second) roots.push_back(root);
+  };
+  auto settings = loadSettings();
+  if (settings.Libraries)
+    for (const auto& lib : *settings.Libraries) offer(starCitizenRoot(lib));
+  for (const auto& hint : launcherHints()) offer(starCitizenRoot(hint));
+  for (const auto& drive : driveRoots)
+    for (const char* candidate : kDriveCandidates)
+      offer(starCitizenRoot(fromPath(toPath(drive) / toPath(candidate).make_preferred())));
+
+  const auto mappings = mappingsRel(), actionmaps = actionmapsRel();
+  std::vector<Install> out;
+  for (const auto& channel : channels) {
+    for (const auto& root : roots) {
+      auto dir = joinPath(root, channel);
+      if (!channelLooksInstalled(dir)) continue;
+      Install in;
+      in.Channel = channel;
+      in.Path = dir;
+      in.Mappings = joinPath(dir, mappings);
+      in.Actionmaps = joinPath(dir, actionmaps);
+      in.HasActions = isFile(in.Actionmaps);
+      in.Layouts = static_cast<long long>(namesEndingIn(toPath(in.Mappings), ".xml").size());
+      out.push_back(std::move(in));
+    }
+  }
+  return out;
+}
+
+std::optional<Install> knownInstall(std::string_view path) {
+  auto want = cleanPath(path);
+  for (auto& in : findInstalls())
+    if (sameIgnoringCase(cleanPath(in.Path), want)) return in;
+  return std::nullopt;
+}
+
+bool gameRunning() { return platform::processRunning("StarCitizen.exe"); }
+
+Json installJson(const Install& in) {
+  Json v = Json::object();
+  v["channel"] = in.Channel;
+  v["path"] = in.Path;
+  v["mappings"] = in.Mappings;
+  v["actionmaps"] = in.Actionmaps;
+  v["hasActionmaps"] = in.HasActions;
+  v["layouts"] = in.Layouts;
+  return v;
+}
+
+Json installsJson(const std::vector<Install>& list) {
+  if (list.empty()) return nullptr;
+  Json arr = Json::array();
+  for (const auto& in : list) arr.push_back(installJson(in));
+  return arr;
+}

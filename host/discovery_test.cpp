@@ -1,0 +1,206 @@
+#include "discovery.h"
+
+#include <gtest/gtest.h>
+
+#include "backup_test_util.h"
+#include "files.h"
+#include "folders.h"
+#include "test_sandbox.h"
+
+namespace {
+
+std::string sep() { return fromPath(fs::path("/").make_preferred()); }
+// "a/b/c" with the platform's separator.
+std::string P(const std::string& base, const std::string& rel) {
+  return fromPath(toPath(base) / toPath(rel).make_preferred());
+}
+
+}  // namespace
+
+TEST(Discovery, StarCitizenRootFromNearbyFolders) {
+  Sandbox box;
+  auto games = box.dir("Games");
+  auto root = P(games, "StarCitizen");
+  makeFolders(toPath(P(root, "LIVE/user/client/0")));
+  makeFolders(toPath(P(box.dir("RSI"), "Roberts Space Industries/StarCitizen")));
+  makeFolders(toPath(P(box.dir("Lower"), "starcitizen")));
+  struct Case {
+    std::string given, want;
+  } cases[] = {
+      {root, root},
+      {P(root, "LIVE"), root},
+      {P(root, "LIVE/user"), root},
+      {P(root, "LIVE/user/client"), root},
+      {P(root, "LIVE/user/client/0"), ""},
+      {games, root},
+      {root + sep(), root},
+      {"\"" + P(root, "LIVE") + "\"", root},
+      {"\"  " + P(root, "LIVE") + "  \"", root},
+      {" \"" + root + "\"", ""},
+      {P(root, "LIVE/../PTU"), root},  // a channel's parent is not tested for existence
+      {P(box.dir("RSI"), "Roberts Space Industries"), P(box.dir("RSI"), "Roberts Space Industries/StarCitizen")},
+      {P(box.dir("Lower"), "starcitizen"), P(box.dir("Lower"), "starcitizen")},
+      {P(box.dir("Nowhere"), "x"), ""},
+      {"", ""},
+      {".", ""},
+      {sep(), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(starCitizenRoot(c.given), c.want) << c.given;
+}
+
+TEST(Discovery, DriveRootItselfIsNoRootButItsCandidateIs) {
+  Sandbox box;
+  auto drive = box.dir("E");
+  makeFolders(toPath(P(drive, "StarCitizen/LIVE/user")));
+  EXPECT_EQ(starCitizenRoot(sep()), "");
+  auto found = findInstalls({drive});
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].Path, P(drive, "StarCitizen/LIVE"));
+}
+
+TEST(Discovery, ChannelLooksInstalled) {
+  Sandbox box;
+  auto ch = box.dir("ch");
+  EXPECT_FALSE(channelLooksInstalled(ch));
+  makeFolders(toPath(ch));
+  EXPECT_FALSE(channelLooksInstalled(ch));
+  box.write(P(ch, "Data.p4k"), "x");
+  EXPECT_TRUE(channelLooksInstalled(ch));
+  auto ch2 = box.dir("ch2");
+  makeFolders(toPath(P(ch2, "Bin64")));
+  EXPECT_TRUE(channelLooksInstalled(ch2));
+  auto ch3 = box.dir("ch3");
+  box.write(P(ch3, "user"), "a file, not a folder");
+  EXPECT_FALSE(channelLooksInstalled(ch3));
+}
+
+TEST(Discovery, LauncherPatternFindsFolderNamesInJsonText) {
+  EXPECT_EQ(launcherPathPattern().size(), 85u);
+  std::string text =
+      R"({"libraryFolder":"C:\\Program Files\\Roberts Space Industries\\StarCitizen\\LIVE"})"
+      "\nlog: installing to d:/games/StarCitizen/PTU and E:\\RSI\\Roberts Space Industries\n"
+      "\"Z:\\no\"quote\\StarCitizen\" C:\\a*b\\StarCitizen";
+  auto hints = hintsInText(text);
+  std::vector<std::string> want = {"C:\\Program Files\\Roberts Space Industries", "d:\\games\\StarCitizen",
+                                   "E:\\RSI\\Roberts Space Industries"};
+  for (auto& w : want) w = fromPath(toPath(w).make_preferred());
+  if (sep() == "/")
+    for (auto& w : want)
+      for (auto& c : w) c = c == '\\' ? '/' : c;
+  EXPECT_EQ(hints, want);
+
+  std::string many;
+  for (int i = 0; i < 80; ++i) many += "C:\\Games" + std::to_string(i) + "\\StarCitizen\n";
+  auto fifty = hintsInText(many);
+  ASSERT_EQ(fifty.size(), 50u);
+  EXPECT_NE(fifty[49].find("Games49"), std::string::npos);
+
+  // Over 200 characters between drive and name: no match.
+  EXPECT_TRUE(hintsInText("C:\\" + std::string(201, 'x') + "StarCitizen").empty());
+  EXPECT_EQ(hintsInText("C:\\" + std::string(200, 'x') + "StarCitizen").size(), 1u);
+}
+
+TEST(Discovery, LauncherFilesInOrderAndSizeLimit) {
+  Sandbox box;
+  auto dir = P(box.dir("Roaming"), "rsilauncher");
+  box.write(P(dir, "b.json"), "C:\\B\\StarCitizen");
+  box.write(P(dir, "a.json"), "C:\\A\\StarCitizen");
+  box.write(P(dir, "logs/log.log"), "C:\\Logs\\StarCitizen");
+  box.write(P(dir, "z.log"), "C:\\Z\\StarCitizen");
+  box.write(P(dir, "c.txt"), "C:\\Txt\\StarCitizen");
+  box.write(P(dir, "exact.log"), "C:\\Exact\\StarCitizen" + std::string((8 << 20) - 20, ' '));
+  box.write(P(dir, "huge.log"), "C:\\Huge\\StarCitizen" + std::string(9 << 20, ' '));
+  auto hints = launcherHints();
+  std::vector<std::string> names;
+  for (auto& h : hints) names.push_back(fromPath(toPath(h).parent_path().filename()));
+  for (auto& n : names) n = n.substr(n.find_last_of("\\/") + 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "Logs", "Exact", "Z"}));
+
+  platform::unsetEnv("APPDATA");
+  EXPECT_TRUE(launcherHints().empty());
+}
+
+TEST(Discovery, FindInstallsGroupsByChannelThenRoot) {
+  Sandbox box;
+  auto d1 = box.dir("D1"), d2 = box.dir("D2");
+  // Root one through the drive scan (Games\StarCitizen), root two through
+  // the settings' list (a channel folder given).
+  box.write(P(d1, "Games/StarCitizen/LIVE/user/client/0/Profiles/default/actionmaps.xml"), "<a/>");
+  box.write(P(d1, "Games/StarCitizen/LIVE/user/client/0/controls/mappings/layout_A.xml"), "x");
+  box.write(P(d1, "Games/StarCitizen/LIVE/user/client/0/controls/mappings/LAYOUT_B.XML"), "x");
+  box.write(P(d1, "Games/StarCitizen/LIVE/user/client/0/controls/mappings/notes.txt"), "x");
+  makeFolders(toPath(P(d1, "Games/StarCitizen/PTU/Bin64")));
+  makeFolders(toPath(P(d1, "Games/StarCitizen/HOTFIX")));  // empty: not installed
+  makeFolders(toPath(P(d2, "SC/StarCitizen/LIVE/user")));
+  box.write(P(d2, "SC/StarCitizen/PTU/Data.p4k"), "");
+  auto root1 = P(d1, "Games/StarCitizen"), root2 = P(d2, "SC/StarCitizen");
+  updateSettings([&](Settings& s) { s.Libraries = std::vector<std::string>{P(root2, "PTU"), "", root1}; });
+
+  auto found = findInstalls({d1, d2});
+  ASSERT_EQ(found.size(), 4u);
+  EXPECT_EQ(found[0].Path, P(root2, "LIVE"));
+  EXPECT_EQ(found[1].Path, P(root1, "LIVE"));
+  EXPECT_EQ(found[2].Path, P(root2, "PTU"));
+  EXPECT_EQ(found[3].Path, P(root1, "PTU"));
+  EXPECT_EQ(found[0].Channel, "LIVE");
+  EXPECT_EQ(found[3].Channel, "PTU");
+
+  const auto& live = found[1];
+  EXPECT_EQ(live.Mappings, P(root1, "LIVE/user/client/0/controls/mappings"));
+  EXPECT_EQ(live.Actionmaps, P(root1, "LIVE/user/client/0/Profiles/default/actionmaps.xml"));
+  EXPECT_TRUE(live.HasActions);
+  EXPECT_EQ(live.Layouts, 1);  // "*.xml" is matched with letter case
+  EXPECT_FALSE(found[0].HasActions);
+  EXPECT_EQ(found[0].Layouts, 0);
+
+  EXPECT_EQ(jsonText(installJson(live)),
+            jsonText(Json{{"channel", "LIVE"}, {"path", live.Path}, {"mappings", live.Mappings},
+                          {"actionmaps", live.Actionmaps}, {"hasActionmaps", true}, {"layouts", 1}}));
+  EXPECT_EQ(jsonText(installsJson({})), "null");
+}
+
+TEST(Discovery, SameRootFromEverySourceIsListedOnce) {
+  Sandbox box;
+  auto drive = box.dir("C");
+  auto root = P(drive, "Program Files/Roberts Space Industries/StarCitizen");
+  makeFolders(toPath(P(root, "LIVE/user")));
+  makeFolders(toPath(P(root, "PTU/user")));
+  updateSettings([&](Settings& s) { s.Libraries = std::vector<std::string>{root + sep()}; });
+  auto found = findInstalls({drive});
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].Channel, "LIVE");
+  EXPECT_EQ(found[1].Channel, "PTU");
+}
+
+TEST(Discovery, KnownInstallByCleanedPath) {
+  Sandbox box;
+  auto root = P(box.dir("G"), "StarCitizen");
+  makeFolders(toPath(P(root, "LIVE/user")));
+  updateSettings([&](Settings& s) { s.Libraries = std::vector<std::string>{root}; });
+  auto live = P(root, "LIVE");
+  for (const auto& asked : {live, live + sep(), "\"" + live + "\"", P(root, "PTU/../LIVE")}) {
+    auto in = knownInstall(asked);
+    ASSERT_TRUE(in) << asked;
+    EXPECT_EQ(in->Path, live);
+  }
+  EXPECT_FALSE(knownInstall(P(root, "PTU")));
+  EXPECT_FALSE(knownInstall(box.dir("G")));
+}
+
+TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
+  Sandbox box;
+  auto exe = P(box.dir("bin"), "starcitizen.exe");
+  makeFolders(toPath(box.dir("bin")));
+  fs::copy_file("/bin/sleep", toPath(exe));
+  EXPECT_FALSE(gameRunning());
+  auto pidFile = P(box.dir("bin"), "pid");
+  ASSERT_EQ(std::system((shellQuoted(exe) + " 30 >/dev/null 2>&1 & echo $! > " + shellQuoted(pidFile)).c_str()), 0);
+  bool seen = false;
+  for (int i = 0; i < 50 && !seen; ++i) {
+    seen = gameRunning();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(seen);
+  auto killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
+  (void)killed;
+}
