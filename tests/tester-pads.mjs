@@ -72,7 +72,24 @@ export async function openPage(browser, url, { t0 = null, viewport = { width: 15
   if (t0 !== null) await page.clock.install({ time: t0 });
   await page.addInitScript(installPads);
   await page.goto(url);
-  if (t0 !== null) await page.clock.pauseAt(t0 + 2000);
+  // From here on time moves only when the test runs the clock.
+  if (t0 !== null) await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 500);
   page.kvnErrors = errors;
   return page;
+}
+
+// Helpers on a page opened by openPage.
+export function pads(page) {
+  return {
+    add: (spec) => page.evaluate((s) => { kvnPads.add(s); }, spec),
+    remove: (index) => page.evaluate((i) => kvnPads.remove(i), index),
+    button: (index, b, down, value) => page.evaluate(([i, n, d, v]) => kvnPads.button(i, n, d, v ?? undefined), [index, b, down, value ?? null]),
+    axis: (index, a, v) => page.evaluate(([i, n, x]) => kvnPads.axis(i, n, x), [index, a, v]),
+    // advances the driven clock by n animation frames
+    frames: (n = 1) => page.clock.runFor(16 * n),
+    cls: (selector) => page.locator(selector).first().getAttribute('class'),
+    text: (selector) => page.locator(selector).first().textContent(),
+    // the tag with this label on the picture
+    tag: (label) => page.locator('#stage .tag').filter({ has: page.locator('.lbl', { hasText: new RegExp(`^${label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`) }) }),
+  };
 }
