@@ -387,7 +387,9 @@ TEST_F(Store, FormFailures) {
 }
 
 TEST_F(Store, SiteOpensOnlyTheListedPages) {
-  updateSettings([](Settings& st) { st.StoreHost = "127.0.0.1:47816"; });
+  auto s = store();  // only named: the browser, not the host, would fetch the page
+  REQUIRE_STORE(s);
+  const auto url = "https://" + s->host + "/starcitizen8.html";
   const std::string refused[] = {
       R"({"page": "downloads/starcitizen/Halvorn-X56-StarCitizen-BlankForm.pdf"})",
       R"({"page": "../korvane.html"})",
@@ -405,8 +407,9 @@ TEST_F(Store, SiteOpensOnlyTheListedPages) {
   }
   auto res = call("POST", "/api/site", R"({"PAGE": "starcitizen8.html"})");
   EXPECT_EQ(res.status, 200);
-  EXPECT_EQ(res.body, "{\"opened\":\"https://127.0.0.1:47816/starcitizen8.html\"}\n");
-  EXPECT_EQ(opened(), "https://127.0.0.1:47816/starcitizen8.html\n");
+  EXPECT_EQ(res.body, "{\"opened\":\"" + url + "\"}\n");
+  EXPECT_EQ(opened(), url + "\n");
+  EXPECT_EQ(s->requests(), "");
 }
 
 }  // namespace
