@@ -37,7 +37,7 @@ export function wrap(text, font, size, width) {
 function orderText(kit) {
   const devs = kitDevices(kit);
   if (devs[0].type === 'gamepad') {
-    return 'The game sees your controller as gamepad 1 (gp1): there is nothing to swap. Only one controller may be plugged in while you load the layout.';
+    return 'The game sees your controller as gamepad 1 (gp1), so there is nothing to swap.';
   }
   if (devs.length === 1) {
     return `The game will see the ${devs[0].role} as js1. If another joystick is plugged in and the game finds it first, ` +
@@ -52,7 +52,7 @@ function orderText(kit) {
 
 function howTo(kit) {
   return [
-    '1. Write one Star Citizen action in each box, as listed on the last page, for example "Flight: Pitch" or ' +
+    '1. Write one Star Citizen action in each box, as listed at the end of this form, for example "Flight: Pitch" or ' +
       '"Weapons: Fire guns group 1" (the part before the colon may be left out). Leave a box empty, or write unbound, ' +
       'to keep the game\'s default.',
     '2. Blue boxes are axes and take axis actions (pitch, yaw, throttle); white boxes are buttons and hat directions.',
@@ -87,13 +87,13 @@ function devicePage(doc, fonts, kit, form, dev, controls, pageNo, pages) {
   y -= 16;
 
   // how-to on the left, the device's schematic on the right
-  const textW = 318;
+  const textW = 300;
   let ty = y;
   for (const para of howTo(kit)) ty = drawLines(page, wrap(para, font, 8, textW), M, ty, font, 8) - 3;
   const box = { x: M + textW + 22, y: y - 150, w: W - 2 * M - textW - 22, h: 150 };
   drawDevice(page, DEVICES[dev.device].shape, { x: box.x + 10, y: box.y + 34, w: box.w - 20, h: box.h - 40 });
   const callouts = DEVICES[dev.device].callouts.join(', ');
-  drawLines(page, wrap(callouts, font, 7, box.w), box.x, box.y + 22, font, 7, GREY, 8.5);
+  drawLines(page, wrap(callouts, font, 7, box.w - 24), box.x, box.y + 22, font, 7, GREY, 8.5);
   y = Math.min(ty, box.y - 12) - 6;
 
   page.drawLine({ start: { x: M, y }, end: { x: W - M, y }, thickness: 0.6, color: BOX_BORDER });
@@ -124,10 +124,10 @@ function devicePage(doc, fonts, kit, form, dev, controls, pageNo, pages) {
   });
 }
 
-// The actions of the kit in three columns, on as many pages as they need.
+// The actions of the kit in four columns, on as many pages as they need.
 function actionsPages(doc, fonts, kit) {
   const { font, bold } = fonts;
-  const cols = 3, colW = (W - 2 * M) / cols, lead = 8.2, size = 6.8;
+  const cols = 4, colW = (W - 2 * M) / cols, lead = 8.2, size = 6.8;
   let page, top, y, col;
   const newPage = () => {
     page = doc.addPage([W, H]);

@@ -68,7 +68,8 @@ ${order}
 }
 
 function kitPage(pageName, kits) {
-  const title = kits.length === 1 ? kits[0].name : kits.map((k) => k.name).join(' and ');
+  // A page of several kits is named after their family.
+  const title = kits.length === 1 ? kits[0].name : kits[0].family;
   const body = `<h1>${esc(title)}: Star Citizen form</h1>
 ${STEPS}
 ${kits.map(kitSection).join('\n')}`;

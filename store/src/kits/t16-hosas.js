@@ -4,6 +4,7 @@ export default {
   api: 'HVT16',
   name: 'Thrustmaster T.16000M dual sticks',
   page: 'starcitizen8.html',
+  family: 'Thrustmaster T.16000M',
   about: 'Two T.16000M sticks, right and left: triggers, hats, the sixteen buttons of each, twist and base wheel.',
   devices: [
     { device: 't16', slot: 'js1', prefix: 'R_', role: 'right stick', model: 'T.16000M (right-handed)' },

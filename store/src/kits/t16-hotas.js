@@ -4,6 +4,7 @@ export default {
   api: 'HVT16T',
   name: 'Thrustmaster T.16000M + TWCS throttle',
   page: 'starcitizen8.html',
+  family: 'Thrustmaster T.16000M',
   about: 'The T.16000M stick with the TWCS throttle: stick buttons and hat, throttle, mini-stick, rocker and antenna wheel.',
   devices: [
     { device: 't16', slot: 'js1', prefix: 'S_', role: 'stick' },

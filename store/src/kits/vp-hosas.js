@@ -4,6 +4,7 @@ export default {
   api: 'HVVPS',
   name: 'VIRPIL CDT-AeroMax dual sticks',
   page: 'starcitizen11.html',
+  family: 'VIRPIL CDT-AeroMax',
   lay: 'VIRPIL_HOSAS',
   about: 'Two AeroMax sticks, right and left (R and L, or RZ and LZ), numbered as VIRPIL\'s configurator numbers them.',
   devices: [

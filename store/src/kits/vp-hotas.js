@@ -4,6 +4,7 @@ export default {
   api: 'HVVPH',
   name: 'VIRPIL CDT-AeroMax + VMAX Prime',
   page: 'starcitizen11.html',
+  family: 'VIRPIL CDT-AeroMax',
   lay: 'VIRPIL_HOTAS',
   about: 'The AeroMax stick with the VMAX Prime throttle, numbered as VIRPIL\'s configurator numbers them.',
   devices: [
