@@ -120,6 +120,17 @@ test('build never throws and always names an installable file', () => {
   assert.equal(gen.build([], '!!!').fileName, 'layout_MyLayout.xml');
 });
 
+test('cleanName keeps letters, digits and single underscores', () => {
+  const gen = loadGenerator('x56');
+  for (const [typed, clean] of [
+    ['X56_Layout', 'X56_Layout'], ['T.16000M_Layout', 'T16000M_Layout'], ['SOL-R_Layout', 'SOL_R_Layout'],
+    ['VIRPIL_HOTAS_Layout', 'VIRPIL_HOTAS_Layout'], ['  my  sticks -- v2 ', 'my_sticks_v2'], ['Ça va, Zoë?', 'Ca_va_Zoe'],
+    ['', 'MyLayout'], ['%$#', 'MyLayout'], ['___', 'MyLayout'], ['a'.repeat(100), 'a'.repeat(80)],
+  ]) {
+    assert.equal(gen.cleanName(typed), clean, typed);
+  }
+});
+
 test('mappingsPath names the channel\'s mappings folder', () => {
   const gen = loadGenerator('gpro');
   assert.equal(gen.mappingsPath('D:\\Games\\StarCitizen\\', 'PTU'), 'D:\\Games\\StarCitizen\\PTU\\user\\client\\0\\controls\\mappings');
