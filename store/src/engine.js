@@ -147,8 +147,8 @@ function makeGenerator(DATA) {
     values = values && typeof values === 'object' ? values : {};
     for (var i = 0; i < keys.length; i++) {
       var key = keys[i], control = controls[key];
-      var raw = values[key];
-      var typed = raw == null ? '' : String(raw).trim();
+      var typed = '';
+      try { typed = values[key] == null ? '' : String(values[key]).trim(); } catch (e) { /* unreadable: blank */ }
       var row = { key: key, name: control.name, typed: typed, kind: control.kind, label: '', status: 'unmatched' };
       if (UNBOUND_TEXTS.indexOf(typed.toLowerCase()) >= 0) {
         row.label = 'Unbound';
