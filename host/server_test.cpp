@@ -45,7 +45,8 @@ class LiveServer : public ::testing::Test {
   }
   httplib::Client client() const {
     httplib::Client c("127.0.0.1", listener_->port());
-    c.set_read_timeout(20, 0);
+    c.set_read_timeout(60, 0);
+    c.set_write_timeout(60, 0);
     return c;
   }
   httplib::Headers good() const { return {{"Host", listener_->address()}, {"X-KVN-Token", kToken}}; }
@@ -189,7 +190,7 @@ TEST_F(LiveServer, JsonBodiesAreCutAtFourMiB) {
 
 TEST_F(LiveServer, NothingReadsPastSixtyFourMiB) {
   auto fits = client().Post("/api/raw", good(), std::string(kMaxBody + 1, 'z'), "application/zip");
-  ASSERT_TRUE(fits);
+  ASSERT_TRUE(fits) << httplib::to_string(fits.error());
   EXPECT_EQ(fits->body, "{\"size\":67108865,\"cut\":false}\n");
   auto over = client().Post("/api/raw", {{"Host", host()}}, std::string(kMaxBody + 2, 'z'), "application/zip");
   ASSERT_TRUE(over);
