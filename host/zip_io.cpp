@@ -17,6 +17,47 @@ std::string withCause(const std::string& text, zip_error_t* err) {
   return cause && *cause ? text + ": " + cause : text;
 }
 
+std::uint32_t le32(const std::string& b, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+unsigned le16(const std::string& b, std::size_t at) {
+  return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
+         static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
+}
+void put16(std::string& b, std::size_t at, unsigned v) {
+  b[at] = static_cast<char>(v & 0xff);
+  b[at + 1] = static_cast<char>((v >> 8) & 0xff);
+}
+
+// libzip keeps entry times as time_t and cannot write the zero MS-DOS date
+// that marks "no time"; the fields lie outside the checksums, so they are
+// set here, in the local headers and the central directory, from the
+// entries' own moments.
+bool setDosTimes(std::string& zip, const std::vector<ZipEntry>& entries) {
+  if (zip.size() < 22) return false;
+  std::size_t eocd = zip.size() - 22;  // written without a comment
+  if (le32(zip, eocd) != 0x06054b50) return false;
+  std::size_t count = le16(zip, eocd + 10);
+  std::size_t at = le32(zip, eocd + 16);
+  if (count != entries.size()) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (at + 46 > zip.size() || le32(zip, at) != 0x02014b50) return false;
+    std::size_t local = le32(zip, at + 42);
+    if (local + 30 > zip.size() || le32(zip, local) != 0x04034b50) return false;
+    std::uint16_t time = 0, date = 0;
+    if (entries[i].Time) dosTimeOf(*entries[i].Time, time, date);
+    put16(zip, at + 12, time);
+    put16(zip, at + 14, date);
+    put16(zip, local + 10, time);
+    put16(zip, local + 12, date);
+    at += 46 + le16(zip, at + 28) + le16(zip, at + 30) + le16(zip, at + 32);
+  }
+  return true;
+}
+
 // The end-of-central-directory record of an archive without entries.
 std::string emptyArchive() { return std::string("PK\x05\x06", 4) + std::string(18, '\0'); }
 
@@ -45,11 +86,9 @@ Result<std::string> zipBytes(const std::vector<ZipEntry>& entries) {
       return failed("could not add " + e.Name);
     }
     auto i = static_cast<zip_uint64_t>(idx);
-    std::uint16_t dosTime = 0, dosDate = 0;
-    if (e.Time) dosTimeOf(*e.Time, dosTime, dosDate);
     if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 0) != 0 ||
         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0) != 0 ||
-        zip_file_set_dostime(za, i, dosTime, dosDate, 0) != 0)
+        zip_file_set_mtime(za, i, static_cast<time_t>(e.Time ? e.Time->Seconds : 315532800), 0) != 0)
       return failed("could not add " + e.Name);
     if (e.Time) {
       auto t = static_cast<std::uint32_t>(e.Time->Seconds);
@@ -71,6 +110,7 @@ Result<std::string> zipBytes(const std::vector<ZipEntry>& entries) {
   zip_int64_t n = zip_source_read(src.get(), out.data(), st.size);
   zip_source_close(src.get());
   if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) return fault("could not finish the archive");
+  if (!setDosTimes(out, entries)) return fault("could not finish the archive");
   return out;
 }
 
