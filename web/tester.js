@@ -239,7 +239,11 @@ function newSession(gp) {
     lastTs: gp.timestamp,
     tsCount: 0,
     rate: null,
-    last: null,
+    // The last input, kept as numbers so a press costs no text; `last`
+    // below turns it into its name and detail.
+    lastKind: 0,
+    lastIndex: 0,
+    lastValue: 0,
     lastSeq: 0,
     drift: null,
     povSeen: new Set(),
@@ -256,6 +260,7 @@ function newSession(gp) {
   for (const [x, y] of pairs) if (x < na && y < na) s.sticks.push(newStick(x, y));
   if (!s.sticks.length && na >= 2) s.sticks.push(newStick(0, 1));
   fillRateVals(s, gp);
+  Object.defineProperty(s, 'last', { enumerable: true, get: () => lastInput(s) });
   return s;
 }
 
@@ -267,20 +272,24 @@ function carrySession(old, gp) {
   return s;
 }
 
-function setLast(s, name, detail) {
-  if (!s.last) s.last = { name: '', detail: '' };
-  if (s.last.name === name && s.last.detail === detail) return;
-  s.last.name = name;
-  s.last.detail = detail;
+const LAST_BUTTON = 1;
+const LAST_HAT = 2;
+
+function setLast(s, kind, index, value) {
+  if (s.lastKind === kind && s.lastIndex === index && s.lastValue === value) return;
+  s.lastKind = kind;
+  s.lastIndex = index;
+  s.lastValue = value;
   s.lastSeq++;
 }
 
-// Per axis, the texts a pointing hat shows as the last input.
-const HAT_NAMES = {};
-for (const [, d] of HATV) HAT_NAMES[d] = 'Hat ' + d;
-const povDetails = [];
-function povDetail(i) {
-  return povDetails[i] || (povDetails[i] = 'POV on axis ' + i);
+// The last input as name and detail texts, or null.
+function lastInput(s) {
+  if (s.lastKind === LAST_BUTTON) {
+    return { name: btnName(s, s.lastIndex), detail: 'Button ' + (s.lastIndex + 1) + ' - pressed ' + s.lastValue + 'x' };
+  }
+  if (s.lastKind === LAST_HAT) return { name: 'Hat ' + s.lastValue, detail: 'POV on axis ' + s.lastIndex };
+  return null;
 }
 
 // Axis recording for the stick lab and axis panels: extremes, the newest
@@ -304,7 +313,7 @@ function track(gp, s, t, selected) {
       s.presses[i]++;
       s.tested[i] = true;
       if (t - s.lastUp[i] < BOUNCE_MS) s.bounces[i]++;
-      if (!s.mode.has(i + 1)) setLast(s, btnName(s, i), 'Button ' + (i + 1) + ' - pressed ' + s.presses[i] + 'x');
+      if (!s.mode.has(i + 1)) setLast(s, LAST_BUTTON, i, s.presses[i]);
     } else if (!down && s.wasDown[i]) {
       s.lastUp[i] = t;
     }
@@ -321,7 +330,7 @@ function track(gp, s, t, selected) {
     if (s.hat[i]) {
       if (selected) {
         const d = hatDir(v);
-        if (d) setLast(s, HAT_NAMES[d], povDetail(i));
+        if (d) setLast(s, LAST_HAT, i, d);
       }
     } else {
       recordAxis(s, i, v);
@@ -483,7 +492,7 @@ function buildTabs() {
   box.innerHTML = html;
   tabEls = new Map();
   for (const el of box.querySelectorAll('.tab')) {
-    tabEls.set(Number(el.dataset.index), { el, ring: el.querySelector('.tabRing'), dot: el.querySelector('.dot') });
+    tabEls.set(Number(el.dataset.index), { el, ring: ringHandle(el.querySelector('.tabRing'), false), dot: el.querySelector('.dot') });
   }
 }
 
@@ -568,7 +577,7 @@ function widgetHTML(spot, btns) {
 }
 
 function buildUI(gp, s) {
-  built = { index: cur, tags: [], chips: [], cells: [] };
+  built = { index: cur, tags: [], chips: [], cells: [], names: [] };
   const stage = $('stage');
   const prof = s.prof;
   const placed = new Set();
@@ -635,14 +644,23 @@ function buildUI(gp, s) {
   const gridBox = $('btnGrid');
   gridBox.innerHTML = grid;
   let i = 0;
-  for (const el of gridBox.children) built.cells.push({ el, count: el.lastChild, i: i++, st: 0, p: 0, bn: 0 });
+  for (const el of gridBox.children) built.cells.push({ el, count: el.lastChild.firstChild, i: i++, st: 0, p: 0, bn: 0 });
 
   buildSticks(gp, s);
   buildAxes(gp, s);
   $('driftResult').innerHTML = s.drift ? renderDrift(s, s.drift) : '';
   built.lastSeq = -1;
-  built.panelKey = '';
-  s.panelAt = NEVER;
+  built.done = -1;
+  built.n = -1;
+  built.bounceSum = -1;
+  built.ring = ringHandle($('progRing'), true);
+  const lastp = $('lastp');
+  lastp.innerHTML = '-<small>waiting</small>';
+  built.lastName = lastp.firstChild;
+  built.lastDetail = lastp.lastChild.firstChild;
+  built.bounceEl = $('bounceTxt');
+  built.bounceEl.textContent = 'None';
+  built.bounceTxt = built.bounceEl.firstChild;
   drawPanel(s, typeof performance === 'object' ? performance.now() : 0);
 }
 
@@ -729,37 +747,64 @@ function updateChips(gp, s) {
     if (s.presses[i] !== c.p || s.bounces[i] !== c.bn) {
       c.p = s.presses[i];
       c.bn = s.bounces[i];
-      c.count.textContent = c.bn ? c.p + ' / ' + c.bn + 'x' : String(c.p);
+      c.count.data = c.bn ? c.p + ' / ' + c.bn + 'x' : String(c.p);
     }
   }
+}
+
+// A progress ring drawn once by ringSVG and then only moved: its arc's
+// colour and dash offset, and its text.
+const RING_CIRC = 2 * Math.PI * 32;
+function ringHandle(svg, withText) {
+  svg.innerHTML = ringSVG(0, '#ff8a1f', withText ? '-' : undefined);
+  return { arc: svg.children[1], text: withText ? svg.children[2].firstChild : null, f: -1, color: '', label: '' };
+}
+function setRing(r, fraction, color, label) {
+  const f = Math.min(1, Math.max(0, fraction));
+  if (f !== r.f) { r.f = f; r.arc.setAttribute('stroke-dashoffset', String(RING_CIRC * (1 - f))); }
+  if (color !== r.color) { r.color = color; r.arc.setAttribute('stroke', color); }
+  if (r.text && label !== r.label) { r.label = label; r.text.data = label; }
 }
 
 function drawPanel(s, t) {
   s.panelAt = t;
   const [done, n] = progressOf(s);
-  let bounced = '';
-  for (let i = 0; i < s.nb; i++) {
-    if (s.bounces[i]) bounced += (bounced ? ', ' : '') + btnName(s, i) + ' (' + s.bounces[i] + 'x)';
-  }
-  const key = done + '/' + n + '/' + bounced;
-  if (key !== built.panelKey) {
-    built.panelKey = key;
+  let bounceSum = 0;
+  for (let i = 0; i < s.nb; i++) bounceSum += s.bounces[i];
+  if (done !== built.done || n !== built.n) {
+    built.done = done;
+    built.n = n;
     const full = n > 0 && done === n;
-    $('progRing').innerHTML = ringSVG(n ? done / n : 0, full ? '#39e08a' : '#ff8a1f', n ? Math.round(done / n * 100) + '%' : '-');
+    setRing(built.ring, n ? done / n : 0, full ? '#39e08a' : '#ff8a1f', n ? Math.round(done / n * 100) + '%' : '-');
     $('progTxt').textContent = done + ' / ' + n;
     $('progSub').textContent = full ? 'Every button works'
       : (n - done) + ' still to press' + (s.mode.size ? ' - mode switch positions not counted' : '');
-    $('bounceTxt').innerHTML = bounced ? `<span class="bad">${escText(bounced)}</span>` : 'None';
   }
-  if (s.last && s.lastSeq !== built.lastSeq) {
+  if (bounceSum !== built.bounceSum) {
+    built.bounceSum = bounceSum;
+    let bounced = '';
+    for (let i = 0; i < s.nb; i++) {
+      if (s.bounces[i]) bounced += (bounced ? ', ' : '') + (built.names[i] ??= btnName(s, i)) + ' (' + s.bounces[i] + 'x)';
+    }
+    built.bounceTxt.data = bounced || 'None';
+    built.bounceEl.classList.toggle('bad', !!bounced);
+  }
+  if (s.lastKind && s.lastSeq !== built.lastSeq) {
     built.lastSeq = s.lastSeq;
-    $('lastp').innerHTML = `${escText(s.last.name)}<small>${escText(s.last.detail)}</small>`;
+    if (s.lastKind === LAST_BUTTON) {
+      built.lastName.data = built.names[s.lastIndex] ??= btnName(s, s.lastIndex);
+      built.lastDetail.data = 'Button ' + (s.lastIndex + 1) + ' - pressed ' + s.lastValue + 'x';
+    } else {
+      const last = s.last;
+      built.lastName.data = last.name;
+      built.lastDetail.data = last.detail;
+    }
   }
 }
 
 function drawTabRing(s, h) {
   const [done, n] = progressOf(s);
-  h.ring.innerHTML = ringSVG(n ? done / n : 0, n > 0 && done === n ? '#39e08a' : '#ff8a1f');
+  setRing(h.ring, n ? done / n : 0, n > 0 && done === n ? '#39e08a' : '#ff8a1f', '');
 }
 
 // ---------------------------------------------------------------- loops

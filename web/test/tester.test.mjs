@@ -158,7 +158,7 @@ test('sessions: default sticks, carried results and a pad without buttons', () =
   const gp = gamepad('Pad', '', 3, 2);
   const old = T.newSession(gp);
   old.tested[1] = true; old.presses[1] = 2; old.bounces[1] = 1; old.rate = 120; old.drift = [];
-  old.hist[0].push(0.5); old.povSeen.add('U'); old.last = { name: 'x', detail: 'y' };
+  old.hist[0].push(0.5); old.povSeen.add('U'); old.lastKind = 1;
   const s = T.carrySession(old, gp);
   assert.deepEqual([s.tested, s.presses, s.bounces, s.rate, s.drift], [old.tested, old.presses, old.bounces, 120, old.drift]);
   assert.deepEqual([s.hist[0], s.povSeen.size, s.last], [[], 0, null]);

@@ -1,0 +1,83 @@
+// JavaScript time per animation frame of the controller test in headless
+// Chromium: two simulated pads (a VMAX Prime throttle selected, an X56
+// throttle in the background) with every button toggling on every frame.
+// Goal: under 0.5 ms per frame.
+//
+// Figures come from Chromium's own trace: each animation-frame callback's
+// thread CPU time (what the page's script cost, unaffected by other
+// processes on a busy machine) and its wall time.
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { ROOT } from '../tests/host.mjs';
+import { launch } from '../tests/tester-pads.mjs';
+
+const SECONDS = 8;
+const pageFile = process.env.KVN_PAGE || path.join(ROOT, 'build', 'native', 'page', 'index.html');
+if (!fs.existsSync(pageFile)) {
+  console.error('build the page first (make build)');
+  process.exit(1);
+}
+
+// Runs before the page: the two pads, toggled by a frame loop of its own
+// (a separate callback, so the page's frame is measured alone).
+function harness() {
+  const mk = (id, index, nb, na) => ({
+    id, index, mapping: '', connected: true, timestamp: 0,
+    buttons: Array.from({ length: nb }, () => ({ pressed: false, touched: false, value: 0 })),
+    axes: new Array(na).fill(0), vibrationActuator: null,
+  });
+  const list = [mk('VPC VMAX Prime Throttle (Vendor: 3344 Product: 8196)', 0, 51, 8),
+    mk('Saitek X56 Throttle (Vendor: 0738 Product: a221)', 1, 36, 8)];
+  Object.defineProperty(Navigator.prototype, 'getGamepads', { configurable: true, value: () => [list[0], list[1], null, null] });
+  let n = 0;
+  const toggle = (t) => {
+    n++;
+    for (const gp of list) {
+      for (const b of gp.buttons) { b.pressed = !b.pressed; b.value = b.pressed ? 1 : 0; }
+      for (let a = 0; a < gp.axes.length; a++) gp.axes[a] = Math.sin(n / 20 + a) * 0.9;
+      gp.timestamp = t;
+    }
+    requestAnimationFrame(toggle);
+  };
+  window.kvnBench = {
+    start() {
+      requestAnimationFrame(toggle);
+      for (const gp of list) { const e = new Event('gamepadconnected'); e.gamepad = gp; window.dispatchEvent(e); }
+    },
+  };
+}
+
+const browser = await launch();
+const page = await browser.newPage({ viewport: { width: 1500, height: 1000 } });
+await page.addInitScript(harness);
+await page.goto('file://' + pageFile);
+await page.evaluate(() => kvnBench.start());
+await page.waitForTimeout(1000); // warm-up
+await browser.startTracing(page, { categories: ['devtools.timeline'] });
+await page.waitForTimeout(SECONDS * 1000);
+const trace = JSON.parse((await browser.stopTracing()).toString());
+const selected = await page.evaluate(() => [sess().prof.key, sessions.get(1).prof.key]);
+await browser.close();
+
+// Two callbacks run per frame, microseconds apart: the toggling (tiny) and
+// the page's loop. The larger of the two in each frame is the page's.
+const events = trace.traceEvents.filter((e) => e.name === 'FireAnimationFrame' && e.ph === 'X').sort((a, b) => a.ts - b.ts);
+const frames = [];
+for (const e of events) {
+  const last = frames[frames.length - 1];
+  if (last && e.ts - last.ts < 3000) {
+    if (e.tdur > last.tdur) Object.assign(last, { tdur: e.tdur, dur: e.dur });
+  } else {
+    frames.push({ ts: e.ts, tdur: e.tdur, dur: e.dur });
+  }
+}
+const list = frames.map((f) => ({ tdur: f.tdur / 1000, dur: f.dur / 1000 }));
+const stats = (vals) => {
+  vals.sort((a, b) => a - b);
+  const q = (f) => vals[Math.min(vals.length - 1, Math.floor(f * vals.length))];
+  return `median ${q(0.5).toFixed(3)} ms, mean ${(vals.reduce((s, v) => s + v, 0) / vals.length).toFixed(3)} ms, p95 ${q(0.95).toFixed(3)} ms`;
+};
+console.log(`tester frame (${selected[0]} selected, ${selected[1]} behind, all buttons toggling), ${list.length} frames in ${SECONDS} s`);
+console.log(`  script CPU per frame: ${stats(list.map((f) => f.tdur))}   goal < 0.5 ms`);
+console.log(`  wall time per frame:  ${stats(list.map((f) => f.dur))}`);
