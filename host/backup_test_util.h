@@ -43,6 +43,7 @@ inline std::string python(const Sandbox& box, const std::string& program, const 
 // A zip written by Python's zipfile: pairs of entry name and content.
 inline void pythonZip(const Sandbox& box, const std::string& path,
                       const std::vector<std::pair<std::string, std::string>>& entries) {
+  makeFolders(toPath(path).parent_path());
   std::vector<std::string> args = {path};
   int i = 0;
   for (const auto& [n, d] : entries) {
