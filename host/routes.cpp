@@ -1,8 +1,11 @@
 #include "routes.h"
 
+#include "bindings_api.h"
+#include "settings_api.h"
 #include "store.h"
 
 void registerRoutes(Router& router, const Guard& guard) {
-  // The API areas register here as they arrive.
+  registerSC(router, guard);
   registerStore(router, guard);
+  registerSettings(router, guard);
 }

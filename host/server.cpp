@@ -132,7 +132,10 @@ class HttpListener : public Listener {
                                })
                       : reader(receive);
       if (tooLarge || res.status == 413) {
-        plainError(response, 413, "request body too large");
+        // Past the most anything reads: the route sees what was kept and
+        // that the body went on, and answers in its own words.
+        request.bodyCut = true;
+        router.dispatch(request, response);
       } else if (!read) {
         plainError(response, 400, "bad request");
       } else {

@@ -192,9 +192,9 @@ TEST_F(LiveServer, NothingReadsPastSixtyFourMiB) {
   auto fits = client().Post("/api/raw", good(), std::string(kMaxBody + 1, 'z'), "application/zip");
   ASSERT_TRUE(fits) << httplib::to_string(fits.error());
   EXPECT_EQ(fits->body, "{\"size\":67108865,\"cut\":false}\n");
-  auto over = client().Post("/api/raw", {{"Host", host()}}, std::string(kMaxBody + 2, 'z'), "application/zip");
+  auto over = client().Post("/api/raw", good(), std::string(kMaxBody + 2, 'z'), "application/zip");
   ASSERT_TRUE(over);
-  EXPECT_EQ(over->status, 413);
+  EXPECT_EQ(over->body, "{\"size\":0,\"cut\":true}\n");
 }
 
 TEST_F(LiveServer, RefusedBodiesLeaveTheConnectionUsable) {

@@ -51,10 +51,13 @@ export async function waitForExit(child, timeoutMs) {
 // for its "/ping". Returns the child, the sandbox and the page's token.
 export async function startHost({ binary = 'korvane', sandbox = makeSandbox(), port = PORT } = {}) {
   const child = spawn(path.join(ROOT, 'build', binary), [], { env: sandbox.env, stdio: 'ignore' });
-  if (!(await waitForPing(port))) {
+  if (!(await waitForPing(port)) || child.exitCode !== null) {
     child.kill('SIGKILL');
     throw new Error('the host did not answer /ping');
   }
+  // A host that handed over to another instance has ended by now.
+  await new Promise((r) => setTimeout(r, 100));
+  if (child.exitCode !== null) throw new Error(`port ${port} is held by another Korvane`);
   const base = `http://127.0.0.1:${port}`;
   const page = await (await fetch(base + '/')).text();
   const token = (page.match(/const KVN_TOKEN = '([0-9a-f]{48})'/) || [])[1];

@@ -1,0 +1,190 @@
+#include "bindings_api.h"
+
+#include <system_error>
+
+#include "bindings_backup.h"
+#include "discovery.h"
+#include "files.h"
+#include "folders.h"
+#include "platform.h"
+
+const char* const kNotOnTheList =
+    "That Star Citizen folder isn't on the list any more. Refresh and pick it again.";
+
+namespace {
+
+constexpr std::size_t kLayoutLimit = 2u << 20;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+Json textsOrNull(const std::vector<std::string>& list) {
+  if (list.empty()) return nullptr;
+  return Json(list);
+}
+
+void installs(const HttpRequest&, HttpResponse& res) {
+  Json out = Json::object();
+  out["backups"] = korvaneDocs("Backups");
+  out["forms"] = korvaneDocs("Forms");
+  out["installs"] = installsJson(findInstalls());
+  out["running"] = gameRunning();
+  jsonOut(res, 200, out);
+}
+
+void addFolder(const HttpRequest& req, HttpResponse& res) {
+  std::string folder;
+  if (!readJSON(req, {{"Folder", &folder}})) return jsonError(res, 400, "bad request");
+  auto root = starCitizenRoot(folder);
+  if (root.empty())
+    return jsonError(res, 400,
+                     "No StarCitizen folder there. Pick the folder that holds StarCitizen (usually Roberts Space "
+                     "Industries), or the LIVE folder itself.");
+  updateSettings([&](Settings& s) {
+    auto libs = s.Libraries.value_or(std::vector<std::string>{});
+    for (const auto& known : libs)
+      if (sameIgnoringCase(known, root)) return;
+    libs.push_back(root);
+    s.Libraries = std::move(libs);
+  });
+  Json out = Json::object();
+  out["installs"] = installsJson(findInstalls());
+  jsonOut(res, 200, out);
+}
+
+void installLayout(const HttpRequest& req, HttpResponse& res) {
+  std::string path, fileName, xml;
+  if (!readJSON(req, {{"Path", &path}, {"FileName", &fileName}, {"XML", &xml}}))
+    return jsonError(res, 400, "bad request");
+  auto in = knownInstall(path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  if (!validLayoutName(fileName))
+    return jsonError(res, 400, "The file name must look like layout_Name.xml (letters, numbers and _ only).");
+  if (!looksLikeLayout(xml)) return jsonError(res, 400, "That isn't a Star Citizen layout.");
+
+  makeFolders(toPath(in->Mappings));
+  auto target = joinPath(in->Mappings, fileName);
+  std::string backup;
+  std::error_code ec;
+  auto status = std::filesystem::status(toPath(target), ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    // The old file must be saved before it is replaced: only a channel with
+    // nothing to back up may go on without a safety backup.
+    auto safety = makeBackup(*in, "before-install");
+    if (safety) {
+      backup = safety->Name;
+    } else if (hasBindings(*in)) {
+      return jsonError(res, 400, safety.error());
+    }
+  }
+  if (auto written = writeFileReplacing(toPath(target), xml); !written)
+    return jsonError(res, 400,
+                     "Could not save it there: " + written.error() +
+                         ". If Star Citizen is installed under Program Files, run Korvane as administrator once, or "
+                         "save the XML and copy it in.");
+  Json out = Json::object();
+  out["backup"] = backup;
+  out["running"] = gameRunning();
+  out["saved"] = target;
+  jsonOut(res, 200, out);
+}
+
+void backupNow(const HttpRequest& req, HttpResponse& res) {
+  std::string path;
+  if (!readJSON(req, {{"Path", &path}})) return jsonError(res, 400, "bad request");
+  auto in = knownInstall(path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  auto made = makeBackup(*in, "");
+  if (!made) return jsonError(res, 400, made.error());
+  Json out = Json::object();
+  out["backup"] = backupInfoJson(*made);
+  out["running"] = gameRunning();
+  jsonOut(res, 200, out);
+}
+
+void backups(const HttpRequest&, HttpResponse& res) {
+  Json list = Json::array();
+  for (const auto& b : listBackups()) list.push_back(backupInfoJson(b));
+  Json out = Json::object();
+  out["backups"] = list.empty() ? Json(nullptr) : list;
+  out["folder"] = korvaneDocs("Backups");
+  jsonOut(res, 200, out);
+}
+
+void restore(const HttpRequest& req, HttpResponse& res) {
+  std::string name, path;
+  if (!readJSON(req, {{"Name", &name}, {"Path", &path}})) return jsonError(res, 400, "bad request");
+  auto in = knownInstall(path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  if (gameRunning())
+    return jsonError(res, 400,
+                     "Close Star Citizen first. The game rewrites its bindings when it exits, which would undo the "
+                     "restore.");
+  auto result = restoreBackup(name, *in);
+  if (!result.ok()) return jsonError(res, 400, result.Error);
+  Json out = Json::object();
+  out["restored"] = textsOrNull(result.Written);
+  out["safety"] = result.SafetyBackup;
+  jsonOut(res, 200, out);
+}
+
+void openFolder(const HttpRequest& req, HttpResponse& res) {
+  std::string what, path;
+  if (!readJSON(req, {{"What", &what}, {"Path", &path}})) return jsonError(res, 400, "bad request");
+  std::string folder;
+  if (what == "forms") {
+    folder = korvaneDocs("Forms");
+  } else if (what == "backups") {
+    folder = korvaneDocs("Backups");
+  } else if (what == "shared") {
+    folder = shareDir();
+    if (folder.empty()) return jsonError(res, 400, "No shared backup folder is set yet.");
+  } else if (what == "mappings") {
+    auto in = knownInstall(path);
+    if (!in) return jsonError(res, 400, "unknown folder");
+    folder = in->Mappings;
+    makeFolders(toPath(folder));
+  } else {
+    return jsonError(res, 400, "unknown folder");
+  }
+  platform::shellOpen(folder);
+  Json out = Json::object();
+  out["opened"] = folder;
+  jsonOut(res, 200, out);
+}
+
+}  // namespace
+
+bool validLayoutName(std::string_view name) {
+  constexpr std::string_view prefix = "layout_", suffix = ".xml";
+  if (name.size() < prefix.size() + suffix.size() + 1) return false;
+  if (name.substr(0, prefix.size()) != prefix || name.substr(name.size() - suffix.size()) != suffix) return false;
+  auto middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (middle.empty() || middle.size() > 80) return false;
+  for (char c : middle)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+bool looksLikeLayout(std::string_view xml) {
+  if (xml.size() > kLayoutLimit) return false;
+  std::size_t at = 0;
+  while (at < xml.size() && isBlank(xml[at])) ++at;
+  return xml.substr(at).rfind("<ActionMaps", 0) == 0;
+}
+
+void registerSC(Router& router, const Guard& guard) {
+  router.add("/api/sc/installs", guard(installs));
+  router.add("/api/sc/addfolder", guard(addFolder));
+  router.add("/api/sc/install", guard(installLayout));
+  router.add("/api/sc/backup", guard(backupNow));
+  router.add("/api/sc/backups", guard(backups));
+  router.add("/api/sc/restore", guard(restore));
+  router.add("/api/open", guard(openFolder));
+}

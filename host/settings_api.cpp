@@ -1,0 +1,220 @@
+#include "settings_api.h"
+
+#include <system_error>
+
+#include "archive.h"
+#include "bindings_api.h"
+#include "discovery.h"
+#include "files.h"
+#include "folders.h"
+#include "platform.h"
+#include "settings_backup.h"
+
+namespace {
+
+constexpr std::size_t kPcNameLimit = 40;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string trimSpace(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && isSpace(s[b])) ++b;
+  while (e > b && isSpace(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::size_t codePoints(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+Json textsOrNull(const std::vector<std::string>& list) {
+  if (list.empty()) return nullptr;
+  return Json(list);
+}
+
+void state(const HttpRequest&, HttpResponse& res) {
+  auto settings = loadSettings();
+  auto stored = settings.ShareDir;
+  Json pc = Json::object();
+  pc["computer"] = platform::hostName();
+  pc["custom"] = trimSpace(settings.PCName);
+  pc["name"] = pcName();
+  Json share = Json::object();
+  share["dir"] = stored;
+  share["ok"] = !stored.empty() && !shareDir().empty();
+  Json list = Json::array();
+  for (const auto& b : listSettingsBackups()) list.push_back(backupInfoJson(b));
+
+  Json out = Json::object();
+  out["backups"] = list;
+  out["installs"] = installsJson(findInstalls());
+  out["local"] = korvaneDocs("Backups");
+  out["pc"] = pc;
+  out["running"] = gameRunning();
+  out["share"] = share;
+  jsonOut(res, 200, out);
+}
+
+void config(const HttpRequest& req, HttpResponse& res) {
+  std::optional<std::string> name, dir;
+  if (!readJSON(req, {{"PCName", &name}, {"ShareDir", &dir}})) return jsonError(res, 400, "bad request");
+  std::optional<std::string> newName, newDir;
+  if (name) {
+    auto tidy = tidyPcName(*name);
+    if (!tidy) return jsonError(res, 400, tidy.error());
+    newName = *tidy;
+  }
+  if (dir) {
+    auto checked = checkShareDir(*dir);
+    if (!checked) return jsonError(res, 400, checked.error());
+    newDir = *checked;
+  }
+  updateSettings([&](Settings& s) {
+    if (newName) s.PCName = *newName;
+    if (newDir) s.ShareDir = *newDir;
+  });
+  Json out = Json::object();
+  out["ok"] = true;
+  jsonOut(res, 200, out);
+}
+
+struct PartsRequest {
+  std::string Name, Path;
+  std::optional<std::vector<std::string>> Parts;
+};
+
+void preview(const HttpRequest& req, HttpResponse& res) {
+  PartsRequest r;
+  if (!readJSON(req, {{"Name", &r.Name}, {"Path", &r.Path}, {"Parts", &r.Parts}}))
+    return jsonError(res, 400, "bad request");
+  auto in = knownInstall(r.Path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  auto p = previewRestore(r.Name, r.Parts.value_or(std::vector<std::string>{}), *in);
+  if (!p) return jsonError(res, 400, p.error());
+  Json files = Json::array();
+  for (const auto& f : p->Files) files.push_back(previewFileJson(f));
+  Json out = Json::object();
+  out["backup"] = backupInfoJson(p->Backup);
+  out["files"] = files.empty() ? Json(nullptr) : files;
+  out["install"] = installJson(*in);
+  out["pc"] = pcName();
+  out["running"] = gameRunning();
+  jsonOut(res, 200, out);
+}
+
+void backupNow(const HttpRequest& req, HttpResponse& res) {
+  std::string path;
+  if (!readJSON(req, {{"Path", &path}})) return jsonError(res, 400, "bad request");
+  auto in = knownInstall(path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  auto made = makeSettingsBackup(*in, "");
+  if (!made) return jsonError(res, 400, made.error());
+  Json out = Json::object();
+  out["backup"] = backupInfoJson(*made);
+  out["running"] = gameRunning();
+  jsonOut(res, 200, out);
+}
+
+void restore(const HttpRequest& req, HttpResponse& res) {
+  PartsRequest r;
+  if (!readJSON(req, {{"Name", &r.Name}, {"Path", &r.Path}, {"Parts", &r.Parts}}))
+    return jsonError(res, 400, "bad request");
+  auto in = knownInstall(r.Path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  if (gameRunning())
+    return jsonError(res, 400,
+                     "Close Star Citizen first. The game rewrites its settings when it exits, which would undo the "
+                     "restore.");
+  auto result = restoreSettings(r.Name, r.Parts.value_or(std::vector<std::string>{}), *in);
+  if (!result.ok()) {
+    auto text = result.Error;
+    if (text.rfind("could not write", 0) == 0)
+      text +=
+          ". If Star Citizen is installed under Program Files, close Korvane, right-click it and pick Run as "
+          "administrator, then restore again.";
+    return jsonError(res, 400, text);
+  }
+  Json out = Json::object();
+  out["restored"] = textsOrNull(result.Written);
+  out["safety"] = result.SafetyBackup;
+  jsonOut(res, 200, out);
+}
+
+void importZip(const HttpRequest& req, HttpResponse& res) {
+  if (req.method != "POST") return jsonError(res, 400, "bad request");
+  if (req.body.empty() || req.bodyCut || req.body.size() > kMaxBody)
+    return jsonError(res, 400, "That file is empty or too big for a settings backup.");
+  auto stored = importBackup(req.queryValue("name"), req.body);
+  if (!stored) return jsonError(res, 400, stored.error());
+  Json out = Json::object();
+  out["backup"] = backupInfoJson(*stored);
+  jsonOut(res, 200, out);
+}
+
+void download(const HttpRequest& req, HttpResponse& res) {
+  auto name = req.queryValue("name");
+  if (!validBackupName(name)) return plainError(res, 400, "not a Korvane backup");
+  auto bytes = readFile(toPath(backupPath(name).Path));
+  if (!bytes) return plainError(res, 404, "that backup is gone");
+  res.status = 200;
+  res.setHeader("Content-Type", "application/zip");
+  res.setHeader("Content-Disposition", "attachment; filename=\"" + name + "\"");
+  res.setHeader("Cache-Control", "no-store");
+  res.body = std::move(*bytes);
+}
+
+}  // namespace
+
+Result<std::string> tidyPcName(std::string_view name) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < name.size()) {
+    while (i < name.size() && isSpace(name[i])) ++i;
+    std::size_t start = i;
+    while (i < name.size() && !isSpace(name[i])) ++i;
+    if (i > start) {
+      if (!out.empty()) out += ' ';
+      out.append(name.substr(start, i - start));
+    }
+  }
+  if (codePoints(out) > kPcNameLimit) return fault("Keep the PC name to 40 characters or fewer.");
+  return out;
+}
+
+Result<std::string> checkShareDir(std::string_view dir) {
+  auto text = trimSpace(dir);
+  while (!text.empty() && text.front() == '"') text.erase(0, 1);
+  while (!text.empty() && text.back() == '"') text.pop_back();
+  text = trimSpace(text);
+  if (text.empty()) return std::string();
+
+  auto path = toPath(text).lexically_normal();
+  auto cleaned = fromPath(path);
+  // A final separator stays only on a root ("D:\", "/").
+  while (cleaned.size() > 1 && (cleaned.back() == '/' || cleaned.back() == '\\') &&
+         fromPath(toPath(cleaned).root_path()) != cleaned)
+    cleaned.pop_back();
+  std::error_code ec;
+  if (!toPath(cleaned).is_absolute() || !std::filesystem::is_directory(toPath(cleaned), ec))
+    return fault(
+        "That folder doesn't exist on this PC. Copy the full path from File Explorer's address bar, for example "
+        "D:\\Dropbox\\Star Citizen Backups.");
+  auto probe = toPath(joinPath(cleaned, ".kvn-write-test"));
+  if (auto written = writeFileReplacing(probe, "ok"); !written)
+    return fault("Korvane can't write to that folder: " + written.error());
+  std::filesystem::remove(probe, ec);
+  return cleaned;
+}
+
+void registerSettings(Router& router, const Guard& guard) {
+  router.add("/api/sc/settings/state", guard(state));
+  router.add("/api/sc/settings/config", guard(config));
+  router.add("/api/sc/settings/preview", guard(preview));
+  router.add("/api/sc/settings/backup", guard(backupNow));
+  router.add("/api/sc/settings/restore", guard(restore));
+  router.add("/api/sc/settings/import", guard(importZip), kMaxBody + 1);
+  router.add("/api/sc/settings/download", guard(download));
+}

@@ -1,0 +1,17 @@
+#pragma once
+/// The settings routes: this PC's state, its name and shared folder, and
+/// settings backups made, previewed, restored, imported and downloaded.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "result.h"
+#include "router.h"
+
+/// Words joined by single blanks; fails past 40 characters.
+Result<std::string> tidyPcName(std::string_view name);
+/// The shared folder as it will be stored: quotes and blanks gone, cleaned,
+/// absolute, existing and writable. Empty text clears it.
+Result<std::string> checkShareDir(std::string_view dir);
+
+void registerSettings(Router& router, const Guard& guard);
