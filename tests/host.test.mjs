@@ -45,6 +45,8 @@ test('a second start hands over to the running instance and ends with code 0', a
     const opened = fakeProgram(second, 'xdg-open');
     const child = spawn(path.join(ROOT, 'build', 'korvane'), [], { env: second.env, stdio: 'ignore' });
     assert.equal(await waitForExit(child, 5000), 0);
+    // The opener outlives the ended process; give it a moment to log.
+    for (let i = 0; i < 40 && !readLog(opened); i++) await sleep(50);
     assert.equal(readLog(opened).trim(), `http://127.0.0.1:${PORT}/`);
     // The first instance still serves, with the same token.
     const page = await (await fetch(host.base + '/')).text();

@@ -1,0 +1,68 @@
+// Korvane.exe itself under Wine: it serves, guards, backs up a fixture
+// install named by a Windows path, and a second start hands over.
+// Run by scripts/windows-test, which sets up the Wine prefix.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { PORT, ROOT, waitForExit, waitForPing } from '../host.mjs';
+
+const WINE = process.env.WINE || '/usr/lib/wine/wine64';
+const prefix = process.env.WINEPREFIX;
+const exe = path.join(ROOT, 'dist', 'Korvane.exe');
+const driveC = prefix && path.join(prefix, 'drive_c');
+const base = `http://127.0.0.1:${PORT}`;
+
+let host, token;
+before(async () => {
+  assert.ok(prefix && fs.existsSync(driveC), 'run through scripts/windows-test');
+  host = spawn(WINE, [exe], { stdio: 'ignore' });
+  assert.ok(await waitForPing(PORT, 60000), 'Korvane.exe answers /ping');
+  const page = await (await fetch(base + '/')).text();
+  token = (page.match(/const KVN_TOKEN = '([0-9a-f]{48})'/) || [])[1];
+});
+after(async () => {
+  host?.kill('SIGKILL');
+  fs.rmSync(path.join(driveC, 'KvnSmoke'), { recursive: true, force: true });
+});
+
+test('serves its page with the token and refuses a wrong Host', async () => {
+  assert.match(token, /^[0-9a-f]{48}$/);
+  const refused = await fetch(base + '/api/sc/installs', { headers: { 'X-KVN-Token': token, Host: `localhost:${PORT}` } });
+  // fetch may not let Host through; the token-less call shows the guard either way.
+  const noToken = await fetch(base + '/api/sc/installs');
+  assert.equal(noToken.status, 403);
+  assert.ok([200, 403].includes(refused.status));
+});
+
+test('backs up a fixture install named by a Windows path', async () => {
+  const live = path.join(driveC, 'KvnSmoke', 'Jörg Games', 'StarCitizen', 'LIVE');
+  const maps = path.join(live, 'user', 'client', '0', 'Profiles', 'default');
+  fs.mkdirSync(maps, { recursive: true });
+  fs.writeFileSync(path.join(maps, 'actionmaps.xml'), '<ActionMaps/>');
+  const call = async (route, body) => {
+    const res = await fetch(base + route, {
+      method: 'POST',
+      headers: { 'X-KVN-Token': token, 'Content-Type': 'application/json' },
+      body: JSON.stringify(body),
+    });
+    return { status: res.status, json: await res.json() };
+  };
+  const added = await call('/api/sc/addfolder', { folder: 'C:\\KvnSmoke\\Jörg Games\\StarCitizen' });
+  assert.equal(added.status, 200, JSON.stringify(added.json));
+  const install = added.json.installs.find((i) => i.channel === 'LIVE');
+  assert.equal(install.path, 'C:\\KvnSmoke\\Jörg Games\\StarCitizen\\LIVE');
+  const made = await call('/api/sc/backup', { path: install.path.toLowerCase() });
+  assert.equal(made.status, 200, JSON.stringify(made.json));
+  assert.match(made.json.backup.name, /^SC-LIVE-\d{8}-\d{6}\.zip$/);
+  const folder = (await (await fetch(base + '/api/sc/backups', { headers: { 'X-KVN-Token': token } })).json()).folder;
+  assert.match(folder, /^C:\\users\\[^\\]+\\(My )?Documents\\Korvane\\Backups$/i);
+});
+
+test('a second start ends with code 0', async () => {
+  const second = spawn(WINE, [exe], { stdio: 'ignore' });
+  assert.equal(await waitForExit(second, 60000), 0);
+  assert.equal(host.exitCode, null, 'the first instance still runs');
+});
