@@ -711,7 +711,9 @@ function updateTags(gp, s) {
     }
     if (h.arc && spot.ax < axes.length) {
       const v = axes[spot.ax];
-      if (v !== h.arcV) { h.arcV = v; h.arc.setAttribute('stroke-dashoffset', (94.2 * (1 - (v + 1) / 2)).toFixed(1)); }
+      // written with one decimal, and only when that decimal changes
+      const tenths = Math.round(942 * (1 - (v + 1) / 2));
+      if (tenths !== h.arcV) { h.arcV = tenths; h.arc.setAttribute('stroke-dashoffset', (tenths / 10).toFixed(1)); }
       if (!spot.b || !spot.b.length) {
         if (!spot.grid) { counts = true; all = s.max[spot.ax] - s.min[spot.ax] > 1.8; }
       }
@@ -812,9 +814,11 @@ function drawTabRing(s, h) {
 function tick(t) {
   try {
     const list = navigator.getGamepads() || [];
+    let selected = null;
     for (let k = 0; k < list.length; k++) {
       const gp = list[k];
       if (!gp) continue;
+      if (gp.index === cur) selected = gp;
       const s = sessions.get(gp.index);
       if (!s) continue;
       const active = isActive(gp, s);
@@ -826,7 +830,7 @@ function tick(t) {
       if (gp.index !== cur) track(gp, s, t, false);
       if (h && t - s.ringAt > 500) { s.ringAt = t; drawTabRing(s, h); }
     }
-    const gp = pad();
+    const gp = selected;
     const s = sess();
     if (gp && s && built && built.index === cur) {
       track(gp, s, t, true);
