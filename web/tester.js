@@ -30,7 +30,7 @@ function ringSVG(fraction, color, text) {
   const f = Math.min(1, Math.max(0, Number(fraction) || 0));
   const circ = 2 * Math.PI * 32;
   let svg = '<circle cx="40" cy="40" r="32" fill="none" stroke="#1c3158" stroke-width="7"/>' +
-    `<circle cx="40" cy="40" r="32" fill="none" stroke="${color}" stroke-width="7" stroke-linecap="round"` +
+    `<circle cx="40" cy="40" r="32" fill="none" stroke="${escText(color)}" stroke-width="7" stroke-linecap="round"` +
     ` stroke-dasharray="${circ}" stroke-dashoffset="${circ * (1 - f)}" transform="rotate(-90 40 40)"` +
     ' style="transition:stroke-dashoffset .3s"/>';
   if (text !== undefined && text !== null && text !== '') {
@@ -481,7 +481,7 @@ function buildTabs() {
     if (!s) continue;
     const name = s.prof ? s.prof.name : cleanName(s.id);
     const kind = s.prof ? 'Detected' : 'Generic device';
-    html += `<button type="button" class="tab${gp.index === cur ? ' on' : ''}" data-index="${gp.index}">` +
+    html += `<button type="button" class="tab${gp.index === cur ? ' on' : ''}" data-index="${escText(gp.index)}">` +
       '<svg class="tabRing" viewBox="0 0 80 80" width="34" height="34"></svg>' +
       `<span class="tabName"><b>${escText(name)}</b><small>${escText(kind)} - #${gp.index + 1}</small></span>` +
       '<i class="dot"></i></button>';
@@ -551,20 +551,20 @@ const HAT4_LAYOUT = [-1, 0, -1, 3, -1, 1, -1, 2, -1]; // up, right, down, left i
 function widgetHTML(spot, btns) {
   let html = '';
   if (spot.grid) {
-    html += `<div class="keys" style="grid-template-columns:repeat(${spot.grid[0].length},18px)">`;
-    for (const n of btns) html += `<i class="key" data-b="${n}">${n}</i>`;
+    html += `<div class="keys" style="grid-template-columns:repeat(${escText(spot.grid[0].length)},18px)">`;
+    for (const n of btns) html += `<i class="key" data-b="${escText(n)}">${escText(n)}</i>`;
     html += '</div>';
   } else if (spot.hat4) {
     html += '<div class="cross">';
-    for (const k of HAT4_LAYOUT) html += k < 0 ? '<i></i>' : `<i class="arm" data-b="${btns[k]}" title="Button ${btns[k]}"></i>`;
+    for (const k of HAT4_LAYOUT) html += k < 0 ? '<i></i>' : `<i class="arm" data-b="${escText(btns[k])}" title="Button ${escText(btns[k])}"></i>`;
     html += '</div>';
   } else if (spot.pov !== undefined) {
     html += '<div class="cross pov">';
-    for (const row of POV_LAYOUT) for (const d of row) html += d ? `<i class="pv" data-d="${d}" title="${d}"></i>` : '<i></i>';
+    for (const row of POV_LAYOUT) for (const d of row) html += d ? `<i class="pv" data-d="${escText(d)}" title="${escText(d)}"></i>` : '<i></i>';
     html += '</div>';
   } else if (btns.length > 1) {
     html += '<div class="dots">';
-    for (const n of btns) html += `<i class="bd" data-b="${n}" title="Button ${n}"></i>`;
+    for (const n of btns) html += `<i class="bd" data-b="${escText(n)}" title="Button ${escText(n)}"></i>`;
     html += '</div>';
   }
   if (spot.stick) html += '<div class="stk"><i></i></div>';
@@ -585,13 +585,13 @@ function buildUI(gp, s) {
     let html = '';
     const count = prof.views.length;
     for (const view of prof.views) {
-      html += `<div class="picBox" style="flex-basis:${pictureWidth(view, count)}px;max-width:${pictureWidth(view, count)}px">`;
+      html += `<div class="picBox" style="flex-basis:${escText(pictureWidth(view, count))}px;max-width:${escText(pictureWidth(view, count))}px">`;
       if (count > 1) html += `<div class="picName">${escText(view.name)}</div>`;
-      html += `<img src="${escText(view.src)}" width="${view.w}" height="${view.h}" alt="${escText(prof.name + ' - ' + view.name)}">`;
+      html += `<img src="${escText(view.src)}" width="${escText(view.w)}" height="${escText(view.h)}" alt="${escText(prof.name + ' - ' + view.name)}">`;
       for (const spot of view.spots) {
         const btns = tagButtons(spot);
         for (const n of btns) placed.add(n);
-        html += `<div class="tag idle" style="left:${spot.x * 100}%;top:${spot.y * 100}%" title="${escText(tagTitle(spot, s))}">` +
+        html += `<div class="tag idle" style="left:${escText(spot.x * 100)}%;top:${escText(spot.y * 100)}%" title="${escText(tagTitle(spot, s))}">` +
           `<span class="lbl">${escText(spot.t)}</span>${widgetHTML(spot, btns)}</div>`;
       }
       html += '</div>';
@@ -633,14 +633,14 @@ function buildUI(gp, s) {
   for (let n = 1; n <= s.nb; n++) {
     if (placed.has(n)) continue;
     const mode = s.mode.has(n);
-    chips += `<span class="chip" data-b="${n}" title="${mode ? 'Mode switch position (always one held)' : 'Button ' + n}">${mode ? 'M' : ''}${n}</span>`;
+    chips += `<span class="chip" data-b="${escText(n)}" title="${escText(mode ? 'Mode switch position (always one held)' : 'Button ' + n)}">${mode ? 'M' : ''}${escText(n)}</span>`;
   }
   $('otherChips').innerHTML = chips;
   $('otherWrap').hidden = !chips;
   for (const el of $('otherChips').querySelectorAll('.chip')) built.chips.push({ el, i: Number(el.dataset.b) - 1, st: 0 });
 
   let grid = '';
-  for (let n = 1; n <= s.nb; n++) grid += `<div class="gc"><b>${n}</b><small>0</small></div>`;
+  for (let n = 1; n <= s.nb; n++) grid += `<div class="gc"><b>${escText(n)}</b><small>0</small></div>`;
   const gridBox = $('btnGrid');
   gridBox.innerHTML = grid;
   let i = 0;
