@@ -196,6 +196,7 @@ TEST(Archive, ListBackupsNewestFirstSkippingWhatCannotBeRead) {
 }
 
 TEST(Archive, ZipsFromOtherWritersAreRead) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto dir = backupsDir();
   auto work = box.dir("work");

@@ -13,6 +13,16 @@
 #include "json.h"
 #include "test_sandbox.h"
 
+// The development machine's zip tools and shell (Debian's python3, zip,
+// unzip, sh). The Windows build of the tests, run under Wine, has none.
+inline bool haveUnixTools() {
+  std::error_code ec;
+  return fs::path::preferred_separator == '/' && fs::exists("/usr/bin/python3", ec) &&
+         fs::exists("/usr/bin/zip", ec) && fs::exists("/usr/bin/unzip", ec);
+}
+#define REQUIRE_UNIX_TOOLS() \
+  if (!haveUnixTools()) GTEST_SKIP() << "needs python3, zip, unzip and sh"
+
 // Runs a shell command and answers its standard output.
 inline std::string runCommand(const std::string& cmd, int* status = nullptr) {
   std::string out;

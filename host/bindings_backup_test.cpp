@@ -54,6 +54,7 @@ TEST(BindingsBackup, WhatGoesIntoABackup) {
 }
 
 TEST(BindingsBackup, OtherToolsSeeTheEntriesTimesAndMetadata) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto in = makeChannel(box, "Games & <Stuff>", "LIVE",
                         {{kActionmaps, "<ActionMaps/>"}, {kMappings + "layout_A.xml", "<ActionMaps a/>"}});
@@ -131,6 +132,7 @@ TEST(BindingsBackup, BackupsInOneSecondNeverReplaceEachOther) {
 }
 
 TEST(BindingsBackup, RestoreWritesOnlyBindingsAfterASafetyBackup) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto in = makeChannel(box, "G", "LIVE",
                         {{kActionmaps, "old actionmaps"}, {kMappings + "layout_Keep.xml", "kept"},
@@ -164,6 +166,7 @@ TEST(BindingsBackup, RestoreWritesOnlyBindingsAfterASafetyBackup) {
 }
 
 TEST(BindingsBackup, RestoreIntoAnEmptyChannelNeedsNoSafetyBackup) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto from = makeChannel(box, "A", "LIVE", {{kActionmaps, "mine"}});
   auto made = makeBackup(from, "");
@@ -181,6 +184,7 @@ TEST(BindingsBackup, RestoreIntoAnEmptyChannelNeedsNoSafetyBackup) {
 }
 
 TEST(BindingsBackup, AFailedSafetyBackupStopsTheRestore) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto shared = box.dir("Shared");
   makeFolders(toPath(shared));
@@ -199,6 +203,7 @@ TEST(BindingsBackup, AFailedSafetyBackupStopsTheRestore) {
 }
 
 TEST(BindingsBackup, HostileZipsWriteNothingOutsideAndNothingCut) {
+  REQUIRE_UNIX_TOOLS();
   const std::string big(17 << 20, 'x');
   struct Case {
     std::string label;
@@ -236,6 +241,7 @@ TEST(BindingsBackup, HostileZipsWriteNothingOutsideAndNothingCut) {
 }
 
 TEST(BindingsBackup, DamagedArchivesStopBeforeTheFirstWrite) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto in = makeChannel(box, "G", "LIVE", {{kActionmaps, "old"}});
   auto dir = backupsDir();

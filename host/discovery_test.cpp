@@ -188,6 +188,7 @@ TEST(Discovery, KnownInstallByCleanedPath) {
 }
 
 TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto exe = P(box.dir("bin"), "starcitizen.exe");
   makeFolders(toPath(box.dir("bin")));

@@ -63,6 +63,7 @@ TEST(SettingsBackup, SettingsFilesOfAChannel) {
 }
 
 TEST(SettingsBackup, UserBackupsGoToTheSharedFolderSafetyBackupsStayLocal) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto in = fullChannel(box, "G");
   updateSettings([](Settings& s) { s.PCName = "Den"; });
@@ -205,6 +206,7 @@ TEST(SettingsBackup, RestoreWritesTickedPartsUnderTheNamesOnDisk) {
 }
 
 TEST(SettingsBackup, OversizeEntryStopsPreviewAndRestoreBeforeAnyWrite) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto to = makeChannel(box, "B", "LIVE", {{kAttributes, "opts"}});
   auto name = "SC-LIVE-20250314-211502-settings.zip";
@@ -221,6 +223,7 @@ TEST(SettingsBackup, OversizeEntryStopsPreviewAndRestoreBeforeAnyWrite) {
 }
 
 TEST(SettingsBackup, ImportKeepsEveryDifferentBackup) {
+  REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto shared = shareFolder(box);
   auto dir = box.dir("picked");
