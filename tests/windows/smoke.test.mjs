@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -30,11 +31,15 @@ after(async () => {
 
 test('serves its page with the token and refuses a wrong Host', async () => {
   assert.match(token, /^[0-9a-f]{48}$/);
-  const refused = await fetch(base + '/api/sc/installs', { headers: { 'X-KVN-Token': token, Host: `localhost:${PORT}` } });
-  // fetch may not let Host through; the token-less call shows the guard either way.
-  const noToken = await fetch(base + '/api/sc/installs');
-  assert.equal(noToken.status, 403);
-  assert.ok([200, 403].includes(refused.status));
+  const status = (headers) => new Promise((resolve, reject) => {
+    const req = http.request({ host: '127.0.0.1', port: PORT, path: '/api/sc/installs', headers, setHost: false },
+      (res) => { res.resume(); resolve(res.statusCode); });
+    req.on('error', reject);
+    req.end();
+  });
+  assert.equal(await status({ Host: `localhost:${PORT}`, 'X-KVN-Token': token }), 403);
+  assert.equal(await status({ Host: `127.0.0.1:${PORT}` }), 403);
+  assert.equal(await status({ Host: `127.0.0.1:${PORT}`, 'X-KVN-Token': token }), 200);
 });
 
 test('backs up a fixture install named by a Windows path', async () => {
