@@ -26,10 +26,15 @@ class ThreadPerConnection : public httplib::TaskQueue {
       fn();
       std::lock_guard<std::mutex> hold(lock_);
       --active_;
-      room_.notify_one();
+      room_.notify_all();
     }).detach();
   }
-  void shutdown() override {}
+  // The server is destroyed after this returns, so every connection's
+  // thread must be done with it first (only tests ever stop a server).
+  void shutdown() override {
+    std::unique_lock<std::mutex> hold(lock_);
+    room_.wait(hold, [this] { return active_ == 0; });
+  }
 
  private:
   static constexpr int kMaxThreads = 256;
