@@ -181,3 +181,17 @@ test('a report counts only when the timestamp and some value changed', () => {
   }
   assert.equal(s.tsCount, 2);
 });
+
+test('picture boxes and tag hover texts', () => {
+  const { KVN_PROFILES } = createRequire(import.meta.url)('../profiles.js');
+  const views = (k) => KVN_PROFILES.find((p) => p.key === k).views;
+  const widths = (k) => views(k).map((v) => T.pictureWidth(v, views(k).length));
+  assert.deepEqual([widths('x56stick'), widths('vmax'), widths('ps5'), widths('solr6')], [[437], [879], [900], [495, 432]]);
+  const s = T.newSession(gamepad('Logitech X56 Stick (Vendor: 0738 Product: 2221)', '', 17, 6));
+  const titles = views('x56stick')[0].spots.map((spot) => T.tagTitle(spot, s));
+  assert.deepEqual(titles.slice(0, 6), ['POV - hat / POV', 'A - button 2', 'H1 - buttons 7, 8, 9, 10', 'H2 - buttons 11, 12, 13, 14',
+    'B - button 3', 'STK - button 4 - axes 3 / 4']);
+  const t16 = T.newSession(gamepad('T.16000M', '', 16, 7));
+  assert.deepEqual(views('t16r')[0].spots.slice(5, 8).map((spot) => T.tagTitle(spot, t16)),
+    ['Rz twist - Twist', 'Wheel - Base wheel', '5-10 - buttons 5, 6, 7, 10, 9, 8']);
+});
