@@ -22,10 +22,10 @@ after(async () => {
   await host?.stop();
 });
 
-async function open(spec) {
+async function open(desc) {
   const page = await openPage(browser, host.base + '/', { t0: T0 });
   const p = pads(page);
-  await p.add(spec);
+  await p.add(desc);
   await p.frames(2);
   return { page, p };
 }

@@ -81,7 +81,7 @@ export async function openPage(browser, url, { t0 = null, viewport = { width: 15
 // Helpers on a page opened by openPage.
 export function pads(page) {
   return {
-    add: (spec) => page.evaluate((s) => { kvnPads.add(s); }, spec),
+    add: (desc) => page.evaluate((d) => { kvnPads.add(d); }, desc),
     remove: (index) => page.evaluate((i) => kvnPads.remove(i), index),
     button: (index, b, down, value) => page.evaluate(([i, n, d, v]) => kvnPads.button(i, n, d, v ?? undefined), [index, b, down, value ?? null]),
     axis: (index, a, v) => page.evaluate(([i, n, x]) => kvnPads.axis(i, n, x), [index, a, v]),
