@@ -48,11 +48,12 @@ function installPads() {
       fire('gamepaddisconnected', gp);
     },
     get(index) { return list.find((p) => p.index === index); },
-    // value 1 and pressed, or 0 and released; an analogue value sets only the value
+    // pressed with value 1, or released with value 0; a given value (an
+    // analogue trigger) goes with the pressed flag as given
     button(index, b, down, value) {
       const gp = this.get(index);
       const btn = gp.buttons[b];
-      btn.pressed = value === undefined ? !!down : !!down;
+      btn.pressed = !!down;
       btn.value = value === undefined ? (down ? 1 : 0) : value;
       gp.timestamp += 1;
     },
