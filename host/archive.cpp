@@ -261,6 +261,8 @@ Result<NewBackup> storeNewBackup(const std::string& folder, Moment when,
   makeFolders(toPath(folder));
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, when = localMoment(when.Seconds + 1)) {
     auto name = nameFor(when);
+    // A name that fails the pattern could never be read back.
+    if (!validBackupName(name)) return fault("not a Korvane backup");
     if (backupNameTaken(name)) continue;
     auto bytes = bytesFor(when);
     if (!bytes) return fault(bytes.error());

@@ -22,7 +22,10 @@ std::vector<Item> gatherItems(const Install& in) {
   std::error_code ec;
   for (fs::directory_iterator it(toPath(in.Mappings), ec), end; !ec && it != end; it.increment(ec)) {
     auto name = fromPath(it->path().filename());
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".xml") == 0) layouts.push_back(fromPath(it->path()));
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".xml") != 0) continue;
+    // A folder that happens to end in .xml is no layout and must not fail
+    // the backup of the files beside it.
+    if (isFile(fromPath(it->path()))) layouts.push_back(fromPath(it->path()));
   }
   std::sort(layouts.begin(), layouts.end());
   for (const auto& abs : layouts)

@@ -44,13 +44,20 @@ TEST(BindingsBackup, WhatGoesIntoABackup) {
     EXPECT_EQ(names, want);
   }
   Sandbox box;
+  auto withFolder = makeChannel(box, "F", "LIVE", {{kMappings + "layout_A.xml", "a"}});
+  makeFolders(toPath(joinPath(withFolder.Mappings, "folder.xml")));
+  auto made = makeBackup(withFolder, "");
+  ASSERT_TRUE(made) << made.error();
+  EXPECT_EQ(made->Files, std::vector<std::string>{kMappings + "layout_A.xml"});
+  EXPECT_EQ(makeBackup(withFolder, "Bad Note").error(), "not a Korvane backup");
+
   auto empty = makeChannel(box, "G", "PTU", {});
   auto none = makeBackup(empty, "");
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error(),
             "there are no bindings to back up in PTU yet (start the game once and change a setting, or install a "
             "layout first)");
-  EXPECT_TRUE(filesBelow(backupsDir()).empty());
+  EXPECT_EQ(filesBelow(backupsDir()).size(), 1u);
 }
 
 TEST(BindingsBackup, OtherToolsSeeTheEntriesTimesAndMetadata) {
@@ -215,7 +222,7 @@ TEST(BindingsBackup, HostileZipsWriteNothingOutsideAndNothingCut) {
       {"backslashes", {{"user\\client\\0\\controls\\mappings\\evil.xml", "e"}, {"..\\evil.xml", "e"}, {kActionmaps, "good"}}, false},
       {"over-long", {{kMappings + std::string(300, 'a') + ".xml", "e"}, {kActionmaps, "good"}}, false},
       {"17 MiB", {{kMappings + "layout_A.xml", "small"}, {kMappings + "layout_Big.xml", big}}, true},
-      {"bomb", {{kActionmaps, "small"}, {kMappings + "layout_Bomb.xml", std::string(64 << 20, '\0')}}, true},
+      {"bomb", {{kActionmaps, "small"}, {kMappings + "layout_Bomb.xml", std::string(32 << 20, '\0')}}, true},
   };
   for (const auto& c : cases) {
     Sandbox box;

@@ -164,7 +164,9 @@ std::vector<std::string> launcherHints() {
   return out;
 }
 
-std::vector<Install> findInstalls() { return findInstalls(platform::drives()); }
+std::vector<std::string> drives() { return platform::drives(); }
+
+std::vector<Install> findInstalls() { return findInstalls(drives()); }
 
 std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
   std::vector<std::string> roots;

@@ -50,6 +50,8 @@ const std::string& launcherPathPattern();
 /// doubled backslashes and given the platform's separator.
 std::vector<std::string> hintsInText(std::string_view text);
 
+/// The fixed drives' roots ("C:\\", "D:\\", ...; "/" on POSIX for now).
+std::vector<std::string> drives();
 /// Every install, grouped by channel in `channels` order, then root order.
 std::vector<Install> findInstalls();
 /// The same with the fixed drive roots given (tests and benchmarks).

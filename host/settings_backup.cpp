@@ -41,13 +41,9 @@ std::optional<std::vector<std::string>> userCfgsOnDisk(const std::string& channe
 
 // Where an entry goes: inside the channel folder, and an existing user.cfg
 // under the letter case it has on disk.
-std::string targetFor(const Install& in, const std::string& entry, const std::string& part,
-                      bool* foundUserCfg = nullptr) {
+std::string targetFor(const Install& in, const std::string& entry, const std::string& part) {
   if (part == "usercfg") {
-    if (auto cfgs = userCfgsOnDisk(in.Path); cfgs && !cfgs->empty()) {
-      if (foundUserCfg) *foundUserCfg = true;
-      return joinPath(in.Path, cfgs->back());
-    }
+    if (auto cfgs = userCfgsOnDisk(in.Path); cfgs && !cfgs->empty()) return joinPath(in.Path, cfgs->back());
   }
   return targetInside(in.Path, entry);
 }
@@ -179,17 +175,16 @@ Result<Preview> previewRestore(const std::string& name, const std::vector<std::s
     const auto& entry = archive.name(i);
     auto part = partOf(entry);
     if (!ticked(parts, part)) continue;
-    bool userCfgThere = false;
-    auto target = targetFor(in, entry, part, &userCfgThere);
+    auto target = targetFor(in, entry, part);
     if (target.empty()) continue;
     // An entry the restore would refuse stops the preview with that error.
     auto data = archive.read(i, kEntryLimit);
     if (!data && data.error() == "too large")
       return fault(entry + " in that backup is larger than 16 MiB");
+    // The row names the file the restore would write (for user.cfg, the
+    // spelling on disk) and compares it, whatever its part.
     PreviewFile row{entry, target, part, "add"};
-    if (userCfgThere) {
-      row.Status = "replace";
-    } else if (isFile(target)) {
+    if (isFile(target)) {
       row.Status = "replace";
       if (data)
         if (auto onDisk = readFile(toPath(target), kEntryLimit); onDisk && *onDisk == *data) row.Status = "same";
