@@ -268,3 +268,23 @@ TEST(Archive, TargetsStayInsideTheChannelFolder) {
   for (const char* bad : {"../x.xml", "user/../../x.xml", "/etc/passwd", "", "."})
     EXPECT_EQ(targetInside(ch, bad), "") << bad;
 }
+
+TEST(Archive, ZipBytesAreStable) {
+  // One file entry at 2025-03-14 22:15:02 +01:00 (MS-DOS fields in that
+  // zone, extended timestamp in UTC) and the metadata entry without a time.
+  auto bytes = zipBytes({{"USER.cfg", "r_DisplayInfo = 1\n", Moment{1741986902, 0, 3600}},
+                         {"korvane.json", "{}", std::nullopt}});
+  ASSERT_TRUE(bytes);
+  std::string hex;
+  for (unsigned char c : *bytes) {
+    hex += "0123456789abcdef"[c >> 4];
+    hex += "0123456789abcdef"[c & 15];
+  }
+  EXPECT_EQ(hex,
+            "504b0304140002000800e1b16e5aa35f4408140000001200000008000900555345522e6366675554050001569cd4672b"
+            "8a77c92c2ec849acf4cc4bcb57b05530e40200504b03041400020008000000000043bfa6a304000000020000000c0000"
+            "006b6f7276616e652e6a736f6eabae0500504b01023f00140002000800e1b16e5aa35f44081400000012000000080009"
+            "000000000000000000000000000000555345522e6366675554050001569cd467504b01023f0014000200080000000000"
+            "43bfa6a304000000020000000c00000000000000000000000000430000006b6f7276616e652e6a736f6e504b05060000"
+            "00000200020079000000710000000000");
+}

@@ -187,7 +187,10 @@ TEST(SettingsBackup, RestoreWritesTickedPartsUnderTheNamesOnDisk) {
   EXPECT_EQ(r.Written, (std::vector<std::string>{onDisk(to, "user.cfg"), onDisk(to, kAttributes),
                                                  onDisk(to, "user/client/0/customcharacters/Pilot (2).chf")}));
   EXPECT_EQ(box.read(onDisk(to, "user.cfg")), "cfg");
-  EXPECT_FALSE(fs::exists(toPath(onDisk(to, "USER.cfg"))));
+  std::vector<std::string> cfgs;  // no second file, whatever the file system's letter case rule
+  for (const auto& e : fs::directory_iterator(toPath(to.Path)))
+    if (e.is_regular_file()) cfgs.push_back(fromPath(e.path().filename()));
+  EXPECT_EQ(cfgs, std::vector<std::string>{"user.cfg"});
   EXPECT_EQ(box.read(onDisk(to, "user/client/0/customcharacters/Pilot (2).chf")), "face");
   EXPECT_FALSE(fs::exists(toPath(onDisk(to, kActionmaps))));  // not ticked
   ASSERT_NE(r.SafetyBackup, "");
