@@ -213,8 +213,11 @@ function isDown(btn) {
   return !!btn && (btn.pressed || btn.value > 0.5);
 }
 
+// A stick of the stick lab on two axes. Its trail is a ring of the newest
+// positions (x, y and time), written in place each frame.
 function newStick(x, y) {
-  return { x, y, trail: [], bins: new Array(STICK_SECTORS).fill(0), gaugeAt: NEVER };
+  const trail = { x: new Float64Array(TRAIL_MAX), y: new Float64Array(TRAIL_MAX), t: new Float64Array(TRAIL_MAX), head: TRAIL_MAX - 1, n: 0 };
+  return { x, y, trail, bins: new Array(STICK_SECTORS).fill(0), gaugeAt: NEVER };
 }
 
 function newSession(gp) {
@@ -415,6 +418,308 @@ function pictureWidth(view, count) {
   return Math.round(Math.min(view.w * k, H * view.w / view.h));
 }
 
+// ---------------------------------------------------------------- measurements
+
+// Stick lab: 90 sectors of 4 degrees hold the largest radius seen beyond half
+// deflection; the gauge wants 15 filled sectors for a score and 81 (90 %)
+// for a verdict.
+const SECTOR_MIN_R = 0.5;
+const TRAIL_MAX = 90;
+const GAUGE_MIN = 15;
+const VERDICT_COVERAGE = 0.9;
+const OUTLINE_FULL = 86;
+const ANGLE_MIN_R = 0.15;
+const GAUGE_GREY = '#5f7499';
+const GOOD = '#39e08a';
+const FAIR = '#ffc53d';
+const POOR = '#ff5a5a';
+
+// Sector of a stick position: sector 0 begins at the left and the sectors
+// follow clockwise on screen, where y grows downwards.
+function stickSector(x, y) {
+  return Math.floor((Math.atan2(y, x) + Math.PI) / (2 * Math.PI) * STICK_SECTORS) % STICK_SECTORS;
+}
+
+// Angle shown for a stick position, in degrees: 0 is right, 90 is up.
+function stickAngle(x, y) {
+  return (Math.atan2(-y, x) * 180 / Math.PI + 360) % 360;
+}
+
+// Records a position into the sectors; only radii beyond half deflection count.
+function recordSector(bins, x, y) {
+  const r = Math.sqrt(x * x + y * y);
+  if (r <= SECTOR_MIN_R) return;
+  const b = stickSector(x, y);
+  if (r > bins[b]) bins[b] = r;
+}
+
+function filledSectors(bins) {
+  let n = 0;
+  for (let b = 0; b < bins.length; b++) if (bins[b] > 0) n++;
+  return n;
+}
+
+// Roundness of the measured limit: the mean distance of the filled sectors
+// from the unit circle, in percent, and the score that it costs.
+function roundnessOf(bins) {
+  let filled = 0;
+  let sum = 0;
+  for (let b = 0; b < bins.length; b++) {
+    if (bins[b] > 0) { filled++; sum += Math.abs(bins[b] - 1); }
+  }
+  const error = filled ? sum / filled * 100 : 0;
+  return { filled, error, score: Math.max(0, 100 - 4 * error), coverage: filled / STICK_SECTORS };
+}
+
+// The roundness gauge for a measurement: ring fraction, colour, ring text
+// and the two caption lines (null: leave the caption as it is).
+function gaugeOf(r) {
+  if (r.filled < GAUGE_MIN) return { fraction: 0, color: GAUGE_GREY, text: '-', caption: null };
+  if (r.coverage < VERDICT_COVERAGE) {
+    return { fraction: r.score / 100, color: GAUGE_GREY, text: Math.round(r.coverage * 100) + '%', caption: ['Coverage', 'keep rolling'] };
+  }
+  const [verdict, color] = r.error < 6 ? ['good', GOOD] : r.error < 12 ? ['fair', FAIR] : ['poor', POOR];
+  return {
+    fraction: r.score / 100, color, text: String(Math.round(r.score)),
+    caption: ['Roundness score', 'avg error ' + r.error.toFixed(1) + '% - ' + verdict],
+  };
+}
+
+// "+0.123" for a value at or above zero, "-0.123" below.
+function signed3(v) {
+  return (v >= 0 ? '+' : '') + v.toFixed(3);
+}
+
+// Axis figures: travel in percent of the full range, jitter as the spread of
+// the newest values, and the resolution from the distinct values seen.
+function travelOf(min, max) {
+  return Math.round((max - min) / 2 * 100);
+}
+function jitterOf(hist) {
+  if (hist.length <= 5) return 0;
+  let lo = Infinity;
+  let hi = -Infinity;
+  for (let k = 0; k < hist.length; k++) {
+    if (hist[k] < lo) lo = hist[k];
+    if (hist[k] > hi) hi = hist[k];
+  }
+  return hi - lo;
+}
+// Colour class of a jitter figure: '' is the normal colour.
+function jitterClass(j) {
+  return j < 0.005 ? 'ok' : j < 0.02 ? 'warn' : '';
+}
+function bitsOf(n) {
+  return Math.ceil(Math.log2(n));
+}
+// "Steps" of an axis: '-' below 20 distinct values, the bit estimate from 90 % travel.
+function stepsText(n, travel) {
+  if (n < 20) return '-';
+  return n.toLocaleString() + (travel >= 90 ? ' (~' + bitsOf(n) + '-bit)' : '');
+}
+
+// Drift test: 3 s of countdown, then 5 s of samples of every axis.
+const DRIFT_COUNT = 3;
+const DRIFT_MS = 5000;
+const END_STOP = 0.85;
+const MOVED = 0.25;
+const SLIGHT_DRIFT = 0.03;
+const DRIFT = 0.08;
+const DZ_MAX = 30;
+
+// The samples of one axis during a run, kept as count, sum, smallest and
+// largest: all the result needs, with nothing allocated per frame. Values
+// are summed as offsets from the first one, so an axis that never moves
+// has exactly its value as the mean.
+function newDriftSamples() {
+  return { n: 0, ref: 0, sum: 0, min: Infinity, max: -Infinity };
+}
+function addDriftSample(a, v) {
+  if (a.n === 0) a.ref = v;
+  a.n++;
+  a.sum += v - a.ref;
+  if (v < a.min) a.min = v;
+  if (v > a.max) a.max = v;
+}
+
+// One drift row from an axis's samples, or null when there are none.
+function driftRow(i, a) {
+  if (!a || !a.n) return null;
+  const mean = a.ref + a.sum / a.n;
+  const wobble = a.max - a.min;
+  const worst = Math.max(Math.abs(a.min), Math.abs(a.max));
+  const parked = Math.abs(mean) > END_STOP;
+  const moved = !parked && wobble > MOVED;
+  let verdict = 'ok';
+  if (moved) verdict = 'moved';
+  else if (!parked) verdict = worst >= DRIFT ? 'bad' : worst >= SLIGHT_DRIFT ? 'warn' : 'ok';
+  return { i, mean, wobble, worst, parked, verdict, dz: parked || moved ? null : driftDeadzone(worst) };
+}
+
+// Suggested deadzone in percent: the worst value rounded up, plus 2, at most
+// 30. The product of a decimal and 100 can land a hair above the whole
+// percent it stands for (0.07 * 100 = 7.000000000000001): that hair does not
+// round up.
+function driftDeadzone(worst) {
+  return Math.min(DZ_MAX, Math.ceil(worst * 100 - 1e-9) + 2);
+}
+
+// Drift rows for a list of values per axis (hat axes: null entries).
+function driftRows(values, hat) {
+  return values.map((list, i) => {
+    if (hat && hat[i]) return null;
+    const a = newDriftSamples();
+    for (const v of list || []) addDriftSample(a, v);
+    return driftRow(i, a);
+  });
+}
+
+// Counts of the verdicts of a result; parked rows count in none.
+function driftCounts(rows) {
+  const c = { bad: 0, warn: 0, moved: 0 };
+  for (const r of rows || []) {
+    if (!r || r.parked) continue;
+    if (r.verdict in c) c[r.verdict]++;
+  }
+  return c;
+}
+
+// Suggested deadzone of a stick: the larger of its two axes' suggestions,
+// as a fraction; 0 without a result.
+function stickDeadzone(rows, st) {
+  if (!rows) return 0;
+  const a = rows[st.x] && rows[st.x].dz || 0;
+  const b = rows[st.y] && rows[st.y].dz || 0;
+  return Math.max(a, b) / 100;
+}
+
+const axesWord = (n) => n + (n === 1 ? ' axis' : ' axes');
+const DRIFT_PILLS = { moved: ['', 'Moved - run again'], ok: ['ok', 'Clean'], warn: ['warn', 'Slight drift'], bad: ['bad', 'Drift'] };
+const DRIFT_NOTE = 'Rest = average resting value (0.000 is perfect centre). Worst = furthest it strayed. ' +
+  'Wander = movement while untouched. The suggested deadzone just covers the worst value plus a small margin, ' +
+  'and is drawn on the stick maps.';
+
+// Markup of a drift result: the head pills, the table and the note.
+function renderDrift(s, rows) {
+  const c = driftCounts(rows);
+  const pill = (cls, text) => `<span class="pill${cls ? ' ' + cls : ''}">${escText(text)}</span>`;
+  let head = '';
+  if (c.bad) head += pill('bad', axesWord(c.bad) + ' with drift');
+  if (c.warn) head += pill('warn', axesWord(c.warn) + ' with slight drift');
+  if (!c.bad && !c.warn) head += pill('ok', 'No drift detected');
+  if (c.moved) head += pill('', axesWord(c.moved) + ' moved - keep hands off and retry');
+  let body = '';
+  for (const r of rows || []) {
+    if (!r) continue;
+    const [cls, text] = r.parked ? ['', 'At end stop - skipped'] : DRIFT_PILLS[r.verdict];
+    body += `<tr><td>${escText(axisName(s, r.i))}</td><td class="num">${escText(r.mean.toFixed(3))}</td>` +
+      `<td class="num">${escText(r.worst.toFixed(3))}</td><td class="num">${escText(r.wobble.toFixed(3))}</td>` +
+      `<td>${pill(cls, text)}</td><td class="num">${escText(r.dz === null ? '-' : r.dz + '%')}</td></tr>`;
+  }
+  return `<div class="driftHead">${head}</div>` +
+    '<table class="driftTable"><thead><tr><th>Axis</th><th class="num">Rest</th><th class="num">Worst</th>' +
+    `<th class="num">Wander</th><th>Result</th><th class="num">Deadzone</th></tr></thead><tbody>${body}</tbody></table>` +
+    `<p class="driftNote">${escText(DRIFT_NOTE)}</p>`;
+}
+
+// ---------------------------------------------------------------- summary and report
+
+const SUMMARY_MS = 500;
+const SUMMARY_NAMES = 18;
+const FULL_TRAVEL = 0.95;
+const MOVED_AXIS = 0.3;
+
+// The facts of the session summary, as texts; renderSummary dresses them.
+function summaryOf(s) {
+  const [t, n] = progressOf(s);
+  const untested = [];
+  for (let i = 0; i < s.nb; i++) if (!s.mode.has(i + 1) && !s.tested[i]) untested.push(i);
+  const names = untested.slice(0, SUMMARY_NAMES).map((i) => btnName(s, i)).join(', ') + (untested.length > SUMMARY_NAMES ? ' ...' : '');
+  const bounced = [];
+  for (let i = 0; i < s.nb; i++) if (s.bounces[i]) bounced.push(btnName(s, i) + ' (' + s.bounces[i] + 'x)');
+  const short = [];
+  for (let i = 0; i < s.na; i++) {
+    if (s.hat[i]) continue;
+    if (s.max[i] - s.min[i] > MOVED_AXIS && (s.max[i] < FULL_TRAVEL || s.min[i] > -FULL_TRAVEL)) short.push(axisName(s, i));
+  }
+  let drift = null;
+  if (s.drift) {
+    const c = driftCounts(s.drift);
+    drift = c.bad ? ['bad', 'drift found'] : c.warn ? ['warn', 'slight drift'] : ['ok', 'clean'];
+  }
+  return {
+    device: s.prof ? s.prof.name : cleanName(s.id),
+    buttons: t + '/' + n,
+    untested: untested.length ? names : '',
+    bounced: bounced.join(', '),
+    short: short.join(', '),
+    drift,
+  };
+}
+
+function summaryHTML(s) {
+  const f = summaryOf(s);
+  return `<div>Device: <b>${escText(f.device)}</b></div>` +
+    `<div>Buttons: <b>${escText(f.buttons)}</b> confirmed${f.untested ? escText(' - not yet pressed: ' + f.untested) : ''}</div>` +
+    `<div>Double presses: ${f.bounced ? `<span class="bad">${escText(f.bounced)}</span>` : 'none'}</div>` +
+    `<div>Axes not reaching full travel: ${escText(f.short || 'none so far')}</div>` +
+    `<div>Drift test: ${f.drift ? `<span class="${escText(f.drift[0])}">${escText(f.drift[1])}</span>` : 'not run yet'}</div>`;
+}
+
+const REPORT_RULE = '='.repeat(64);
+const REPORT_CREDIT = 'Korvane by Halvorn, makers of flight controls and printable binding kits.';
+const DRIFT_WORDS = { ok: 'CLEAN', warn: 'SLIGHT DRIFT', bad: 'DRIFT', moved: 'MOVED DURING TEST' };
+
+// The text report of the given sessions (in index order), lines joined by
+// CR LF; `generated` is the local date and time as the browser writes it.
+function reportText(list, generated) {
+  const out = ['Korvane ' + VERSION + ' report', 'Generated: ' + generated, ''];
+  for (const s of list) {
+    const [t, n] = progressOf(s);
+    out.push(REPORT_RULE, 'DEVICE: ' + (s.prof ? s.prof.name : cleanName(s.id)), 'Reported as: ' + s.id,
+      'Buttons: ' + s.nb + '  Axes: ' + s.na + '  Mapping: ' + (s.mapping || 'none'),
+      s.rate ? 'Peak report rate seen: ~' + Math.round(s.rate) + ' Hz' : 'Report rate: not measured',
+      '', 'BUTTONS (' + t + '/' + n + ' confirmed)');
+    for (let i = 0; i < s.nb; i++) {
+      const num = '  ' + String(i + 1).padStart(3) + '  ';
+      if (s.mode.has(i + 1)) { out.push(num + 'mode switch position'); continue; }
+      out.push(num + (s.tested[i] ? 'OK     ' : 'NOT HIT') + '  ' + btnName(s, i).padEnd(22) + ' presses ' + s.presses[i] +
+        (s.bounces[i] ? '  DOUBLE PRESSES ' + s.bounces[i] : ''));
+    }
+    if (hatAxes(s).length) out.push('  Hat / POV directions seen: ' + (s.povSeen.size ? [...s.povSeen].join(' ') : 'none'));
+    out.push('', 'AXES');
+    for (let i = 0; i < s.na; i++) {
+      if (s.hat[i]) { out.push('  axis ' + i + '  hat / POV'); continue; }
+      out.push('  ' + axisName(s, i).padEnd(18) + ' min ' + s.min[i].toFixed(3) + '  max ' + s.max[i].toFixed(3) +
+        '  travel ' + travelOf(s.min[i], s.max[i]) + '%  jitter ' + jitterOf(s.hist[i]).toFixed(4) + '  steps ' + s.seen[i].size);
+    }
+    out.push('', 'DRIFT TEST');
+    if (!s.drift) out.push('  not run');
+    else {
+      for (const r of s.drift) {
+        if (!r) continue;
+        out.push('  ' + axisName(s, r.i).padEnd(18) + ' rest ' + r.mean.toFixed(3) + '  worst ' + r.worst.toFixed(3) +
+          '  wander ' + r.wobble.toFixed(3) + '  ' + (r.parked ? 'end stop (skipped)' : DRIFT_WORDS[r.verdict]) +
+          (r.dz !== null ? '  suggested deadzone ' + r.dz + '%' : ''));
+      }
+    }
+    out.push('', 'STICKS');
+    s.sticks.forEach((st, k) => {
+      const r = roundnessOf(st.bins);
+      out.push('  Stick ' + (k + 1) + ' (' + axisName(s, st.x) + ' / ' + axisName(s, st.y) + '): ' +
+        (r.filled >= GAUGE_MIN ? 'coverage ' + Math.round(r.coverage * 100) + '%  avg error ' + r.error.toFixed(1) + '%' : 'not measured'));
+    });
+    out.push('');
+  }
+  out.push(REPORT_CREDIT);
+  return out.join('\r\n');
+}
+
+// File name of a report made at a time: its UTC date and time.
+function reportName(date) {
+  return 'controller-report-' + date.toISOString().slice(0, 19).replace(/[T:]/g, '-') + '.txt';
+}
+
 // ---------------------------------------------------------------- page state
 
 const sessions = new Map();
@@ -439,15 +744,6 @@ function sess() {
   return cur === null ? null : sessions.get(cur) || null;
 }
 
-// Hooks of the stick lab, the axis panels, the drift test and the summary.
-function buildSticks(gp, s) {}
-function buildAxes(gp, s) {}
-function drawStick(gp, s, st, n) {}
-function updAxes(gp, s) {}
-function driftSample(gp, t) {}
-function renderSummary(gp, s) {}
-function renderDrift(s, rows) { return ''; }
-
 // ---------------------------------------------------------------- devices
 
 function refreshDevices() {
@@ -455,6 +751,7 @@ function refreshDevices() {
   if (!list.length) {
     cur = null;
     built = null;
+    checkDriftTarget();
     $('waiting').hidden = false;
     $('app').hidden = true;
     sessions.clear();
@@ -506,6 +803,7 @@ function buildProfSel(s) {
 
 function selectPad(index) {
   cur = index;
+  checkDriftTarget();
   for (const [i, h] of tabEls) h.el.classList.toggle('on', i === index);
   const gp = pad();
   const s = sess();
@@ -809,6 +1107,579 @@ function drawTabRing(s, h) {
   setRing(h.ring, n ? done / n : 0, n > 0 && done === n ? '#39e08a' : '#ff8a1f', '');
 }
 
+// ---------------------------------------------------------------- stick lab
+
+// Texts of the live figures that change every frame, made once, so that a
+// moving stick allocates nothing: whole percents, whole degrees, and the
+// track positions in tenths of a percent.
+const PERCENT = Array.from({ length: 1000 }, (_, k) => k + '%');
+const DEGREES = Array.from({ length: 361 }, (_, k) => k + '\u00b0');
+const TRACK = Array.from({ length: 1001 }, (_, k) => (k / 10) + '%');
+// "+0.123" for thousandths within the range a non-hat axis can report.
+const SIGNED = Array.from({ length: 2101 }, (_, k) => signed3((k - 1050) / 1000));
+
+// The text of signed3(v) out of the table: thousandths rounded half away
+// from zero, as toFixed rounds, and "-0.000" for a hair below zero.
+function signedText(v) {
+  const k = v < 0 ? -Math.round(-v * 1000) : Math.round(v * 1000);
+  if (k < -1050 || k > 1050) return signed3(v);
+  return k === 0 && v < 0 ? '-0.000' : SIGNED[k + 1050];
+}
+function trackPos(v) {
+  return Math.round((Math.min(1, Math.max(-1, v)) + 1) * 500);
+}
+
+// Trail colours for a trail of n points, made once per length.
+const trailStyles = [];
+function trailStyle(n, i) {
+  let row = trailStyles[n];
+  if (!row) {
+    row = trailStyles[n] = [];
+    for (let k = 0; k < n; k++) {
+      const a = k / n;
+      row.push('rgba(255,138,31,' + (a * a * 0.85).toFixed(3) + ')');
+    }
+  }
+  return row[i];
+}
+
+// Tick marks of the bezel, every 5 degrees: cosine, sine and kind (2 at
+// multiples of 45, 1 at other multiples of 15, 0 elsewhere).
+const TICKS = Array.from({ length: 72 }, (_, k) => {
+  const a = k * 5 * Math.PI / 180;
+  return [Math.cos(a), Math.sin(a), k % 9 === 0 ? 2 : k % 3 === 0 ? 1 : 0];
+});
+const TICK_LEN = [0.03, 0.06, 0.10];
+const RING_LABELS = [[0.25, '25%'], [0.5, '50%'], [0.75, '75%']];
+
+function axisOptions(s, chosen) {
+  let html = '';
+  for (let i = 0; i < s.na; i++) {
+    if (s.hat[i]) continue;
+    html += `<option value="${escText(i)}"${i === chosen ? ' selected' : ''}>${escText(axisName(s, i))}</option>`;
+  }
+  return html;
+}
+
+function buildSticks(gp, s) {
+  if (!built || typeof document === 'undefined') return;
+  const box = $('sticks');
+  let html = '';
+  s.sticks.forEach((st, k) => {
+    const last = k === s.sticks.length - 1;
+    html += `<div class="stickP" data-k="${escText(k)}"><div class="stickHead"><span>Stick <b>${escText(k + 1)}</b></span>` +
+      `<label>X <select data-xy="x">${axisOptions(s, st.x)}</select></label>` +
+      `<label>Y <select data-xy="y">${axisOptions(s, st.y)}</select></label>` +
+      '<button type="button" data-act="clear">Clear</button>' +
+      (last ? '<button type="button" data-act="add" title="Add another stick view">+ Stick</button>' : '') +
+      '</div><div class="stickBody"><canvas class="stickMap"></canvas><div class="stickSide"><div class="tiles">' +
+      '<div class="tile"><span>X</span><b>0.000</b></div><div class="tile"><span>Y</span><b>0.000</b></div>' +
+      '<div class="tile"><span>Reach</span><b>0%</b></div><div class="tile"><span>Angle</span><b>-</b></div>' +
+      '<div class="tile wide"><span>Coverage</span><b>0%</b></div></div>' +
+      '<div class="gauge"><svg viewBox="0 0 80 80" width="130" height="130"></svg>' +
+      '<div class="gaugeCap"><b>Roundness</b><small>roll the stick to measure</small></div></div></div></div></div>';
+  });
+  box.innerHTML = html;
+  built.sticks = [];
+  for (const el of box.querySelectorAll('.stickP')) {
+    const st = s.sticks[Number(el.dataset.k)];
+    const tiles = el.querySelectorAll('.tile b');
+    const cap = el.querySelector('.gaugeCap');
+    const canvas = el.querySelector('canvas');
+    const h = {
+      st, canvas, ctx: canvas.getContext('2d'), W: 0, d: 1,
+      tx: tiles[0].firstChild, ty: tiles[1].firstChild, reach: tiles[2].firstChild, angle: tiles[3].firstChild, cov: tiles[4].firstChild,
+      kx: NaN, ky: NaN, kReach: -1, kAngle: -2, kCov: -1,
+      ring: ringHandle(el.querySelector('.gauge svg'), true), capA: cap.firstChild.firstChild, capB: cap.lastChild.firstChild,
+      dz: -1, dzText: '',
+    };
+    st.gaugeAt = NEVER;
+    sizeCanvas(h);
+    built.sticks.push(h);
+  }
+}
+
+// Bitmap size of a stick canvas, matched to the screen's pixel ratio, and
+// what depends on it: gradients and dash patterns, made once per size.
+function sizeCanvas(h) {
+  const d = window.devicePixelRatio || 1;
+  const shown = h.canvas.clientWidth;
+  const W = Math.round(Math.max(200, shown || 300) * d);
+  if (W === h.W && d === h.d) return;
+  h.canvas.width = W;
+  h.canvas.height = W;
+  h.W = W;
+  h.d = d;
+  const ctx = h.ctx;
+  const C = W / 2;
+  const R = 0.4 * W;
+  h.bg = ctx.createRadialGradient(C, C, 0.1 * R, C, C, 0.72 * W);
+  h.bg.addColorStop(0, '#12254a');
+  h.bg.addColorStop(1, '#060d1d');
+  h.fill = ctx.createRadialGradient(C, C, 0, C, C, 1.1 * R);
+  h.fill.addColorStop(0, 'rgba(255,138,31,0)');
+  h.fill.addColorStop(0.75, 'rgba(255,138,31,.10)');
+  h.fill.addColorStop(1, 'rgba(255,176,103,.28)');
+  // centred on the origin: drawn with the position as translation
+  h.knob = ctx.createRadialGradient(0, 0, 0, 0, 0, 13 * d);
+  h.knob.addColorStop(0, '#fff');
+  h.knob.addColorStop(0.35, '#ffc27a');
+  h.knob.addColorStop(1, '#ff8a1f');
+  h.ringDash = [4 * d, 5 * d];
+  h.projDash = [3 * d, 4 * d];
+  h.noDash = [];
+  h.font = (10 * d) + 'px "Segoe UI"';
+}
+
+function onResize() {
+  if (!built || !built.sticks) return;
+  for (const h of built.sticks) sizeCanvas(h);
+}
+
+// Records the stick's position and redraws its map and figures.
+function drawStick(gp, s, st, n) {
+  const h = built.sticks && built.sticks[n - 1];
+  if (!h || h.st !== st) return;
+  const axes = gp.axes;
+  const x = st.x < axes.length ? axes[st.x] : 0;
+  const y = st.y < axes.length ? axes[st.y] : 0;
+  const now = performance.now();
+  const tr = st.trail;
+  tr.head = (tr.head + 1) % TRAIL_MAX;
+  tr.x[tr.head] = x;
+  tr.y[tr.head] = y;
+  tr.t[tr.head] = now;
+  if (tr.n < TRAIL_MAX) tr.n++;
+  recordSector(st.bins, x, y);
+  const r = Math.sqrt(x * x + y * y);
+  drawMap(h, s, st, x, y);
+
+  if (x !== h.kx) { h.kx = x; h.tx.data = signedText(x); }
+  if (y !== h.ky) { h.ky = y; h.ty.data = signedText(y); }
+  const reach = Math.min(999, Math.round(r * 100));
+  if (reach !== h.kReach) { h.kReach = reach; h.reach.data = PERCENT[reach]; }
+  const angle = r > ANGLE_MIN_R ? Math.round(stickAngle(x, y)) : -1;
+  if (angle !== h.kAngle) { h.kAngle = angle; h.angle.data = angle < 0 ? '-' : DEGREES[angle]; }
+  const filled = filledSectors(st.bins);
+  const cov = Math.round(filled / STICK_SECTORS * 100);
+  if (cov !== h.kCov) { h.kCov = cov; h.cov.data = PERCENT[cov]; }
+
+  if (now - st.gaugeAt > 250) {
+    st.gaugeAt = now;
+    const g = gaugeOf(roundnessOf(st.bins));
+    setRing(h.ring, g.fraction, g.color, g.text);
+    if (g.caption && g.caption[0] !== h.capA.data) h.capA.data = g.caption[0];
+    if (g.caption && g.caption[1] !== h.capB.data) h.capB.data = g.caption[1];
+  }
+}
+
+// The stick map, drawn anew: bezel, ticks, rings, labels, deadzone, the
+// measured outline, projection lines, trail and the current position.
+function drawMap(h, s, st, x, y) {
+  const ctx = h.ctx;
+  const W = h.W;
+  const d = h.d;
+  const C = W / 2;
+  const R = 0.4 * W;
+  const TAU = 2 * Math.PI;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalCompositeOperation = 'source-over';
+  ctx.shadowBlur = 0;
+  ctx.setLineDash(h.noDash);
+  ctx.lineCap = 'butt';
+  ctx.clearRect(0, 0, W, W);
+  ctx.fillStyle = h.bg;
+  ctx.fillRect(0, 0, W, W);
+
+  // bezel with its glow
+  ctx.beginPath();
+  ctx.arc(C, C, 1.12 * R, 0, TAU);
+  ctx.strokeStyle = 'rgba(63,169,255,.55)';
+  ctx.lineWidth = 2 * d;
+  ctx.shadowColor = 'rgba(63,169,255,.45)';
+  ctx.shadowBlur = 18 * d;
+  ctx.stroke();
+  ctx.shadowBlur = 0;
+
+  // ticks, running inward from the bezel
+  const rb = 1.12 * R;
+  for (let major = 1; major >= 0; major--) {
+    ctx.beginPath();
+    for (let k = 0; k < TICKS.length; k++) {
+      const tick = TICKS[k];
+      if ((tick[2] === 2) !== (major === 1)) continue;
+      const ri = rb - TICK_LEN[tick[2]] * R;
+      ctx.moveTo(C + tick[0] * rb, C + tick[1] * rb);
+      ctx.lineTo(C + tick[0] * ri, C + tick[1] * ri);
+    }
+    ctx.strokeStyle = major ? 'rgba(143,163,196,.75)' : 'rgba(95,116,153,.5)';
+    ctx.lineWidth = major ? 2 * d : d;
+    ctx.stroke();
+  }
+
+  // rings at a quarter, half and three quarters, the full circle, centre lines
+  ctx.beginPath();
+  for (let f = 1; f <= 3; f++) {
+    ctx.moveTo(C + f * 0.25 * R, C);
+    ctx.arc(C, C, f * 0.25 * R, 0, TAU);
+  }
+  ctx.setLineDash(h.ringDash);
+  ctx.strokeStyle = 'rgba(58,84,135,.7)';
+  ctx.lineWidth = d;
+  ctx.stroke();
+  ctx.setLineDash(h.noDash);
+  ctx.beginPath();
+  ctx.arc(C, C, R, 0, TAU);
+  ctx.strokeStyle = 'rgba(120,150,200,.85)';
+  ctx.lineWidth = 1.5 * d;
+  ctx.stroke();
+  ctx.beginPath();
+  ctx.moveTo(C - rb, C); ctx.lineTo(C + rb, C);
+  ctx.moveTo(C, C - rb); ctx.lineTo(C, C + rb);
+  ctx.strokeStyle = 'rgba(58,84,135,.6)';
+  ctx.lineWidth = d;
+  ctx.stroke();
+
+  ctx.font = h.font;
+  ctx.textAlign = 'left';
+  ctx.fillStyle = 'rgba(143,163,196,.75)';
+  for (let k = 0; k < RING_LABELS.length; k++) {
+    const f = RING_LABELS[k][0];
+    ctx.fillText(RING_LABELS[k][1], C + 0.71 * f * R + 3 * d, C - 0.71 * f * R - 3 * d);
+  }
+
+  // the deadzone the drift test suggests for this stick
+  const dz = stickDeadzone(s.drift, st);
+  if (dz > 0) {
+    if (dz !== h.dz) { h.dz = dz; h.dzText = 'deadzone ' + Math.round(dz * 100) + '%'; }
+    ctx.beginPath();
+    ctx.arc(C, C, dz * R, 0, TAU);
+    ctx.fillStyle = 'rgba(255,90,90,.16)';
+    ctx.fill();
+    ctx.strokeStyle = 'rgba(255,90,90,.7)';
+    ctx.lineWidth = 1.5 * d;
+    ctx.stroke();
+    ctx.fillStyle = 'rgba(255,140,140,.9)';
+    ctx.fillText(h.dzText, C + dz * R + 4 * d, C + 12 * d);
+  }
+
+  // the measured outline; a full one fills its gaps from the neighbours
+  const bins = st.bins;
+  const filled = filledSectors(bins);
+  if (filled > 3) {
+    const full = filled >= OUTLINE_FULL;
+    ctx.beginPath();
+    let pen = false;
+    for (let b = 0; b < STICK_SECTORS; b++) {
+      let v = bins[b];
+      if (!v && full) v = Math.max(bins[(b + STICK_SECTORS - 1) % STICK_SECTORS], bins[(b + 1) % STICK_SECTORS]);
+      if (!v) { pen = false; continue; }
+      const a = (b + 0.5) / STICK_SECTORS * TAU - Math.PI;
+      const px = C + Math.cos(a) * v * R;
+      const py = C + Math.sin(a) * v * R;
+      if (pen) ctx.lineTo(px, py); else ctx.moveTo(px, py);
+      pen = true;
+    }
+    if (full) {
+      ctx.closePath();
+      ctx.fillStyle = h.fill;
+      ctx.fill();
+    }
+    ctx.strokeStyle = 'rgba(255,176,103,.95)';
+    ctx.lineWidth = 2.2 * d;
+    ctx.shadowColor = 'rgba(255,138,31,.9)';
+    ctx.shadowBlur = 10 * d;
+    ctx.stroke();
+    ctx.shadowBlur = 0;
+  }
+
+  // projections of the position onto the centre lines
+  const px = C + x * R;
+  const py = C + y * R;
+  ctx.beginPath();
+  ctx.moveTo(px, C); ctx.lineTo(px, py);
+  ctx.moveTo(C, py); ctx.lineTo(px, py);
+  ctx.setLineDash(h.projDash);
+  ctx.strokeStyle = 'rgba(255,138,31,.35)';
+  ctx.lineWidth = d;
+  ctx.stroke();
+  ctx.setLineDash(h.noDash);
+
+  // the trail, oldest first, brighter and wider towards the newest point
+  const tr = st.trail;
+  const n = tr.n;
+  if (n > 1) {
+    ctx.globalCompositeOperation = 'lighter';
+    ctx.lineCap = 'round';
+    const first = (tr.head - n + 1 + TRAIL_MAX) % TRAIL_MAX;
+    let k0 = first;
+    for (let i = 1; i < n; i++) {
+      const k1 = (first + i) % TRAIL_MAX;
+      const a = i / n;
+      ctx.beginPath();
+      ctx.moveTo(C + tr.x[k0] * R, C + tr.y[k0] * R);
+      ctx.lineTo(C + tr.x[k1] * R, C + tr.y[k1] * R);
+      ctx.strokeStyle = trailStyle(n, i);
+      ctx.lineWidth = (1 + 4 * a) * d;
+      ctx.stroke();
+      k0 = k1;
+    }
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.lineCap = 'butt';
+  }
+
+  // the current position
+  ctx.translate(px, py);
+  ctx.beginPath();
+  ctx.arc(0, 0, 11 * d, 0, TAU);
+  ctx.fillStyle = h.knob;
+  ctx.shadowColor = '#ff8a1f';
+  ctx.shadowBlur = 24 * d;
+  ctx.fill();
+  ctx.shadowBlur = 0;
+  ctx.beginPath();
+  ctx.arc(0, 0, 15 * d, 0, TAU);
+  ctx.strokeStyle = 'rgba(255,255,255,.9)';
+  ctx.lineWidth = 1.5 * d;
+  ctx.stroke();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+}
+
+// A stick panel's selectors and buttons, for every stick of the selected pad.
+function onStickChange(e) {
+  const sel = e.target.closest('select[data-xy]');
+  const panel = e.target.closest('.stickP');
+  const s = sess();
+  if (!sel || !panel || !s) return;
+  const st = s.sticks[Number(panel.dataset.k)];
+  if (!st) return;
+  st[sel.dataset.xy] = Number(sel.value);
+  clearStick(st);
+}
+function onStickClick(e) {
+  const btn = e.target.closest('button[data-act]');
+  const panel = e.target.closest('.stickP');
+  const s = sess();
+  const gp = pad();
+  if (!btn || !panel || !s || !gp) return;
+  if (btn.dataset.act === 'clear') {
+    const st = s.sticks[Number(panel.dataset.k)];
+    if (st) clearStick(st);
+  } else if (btn.dataset.act === 'add') {
+    s.sticks.push(newStick(0, Math.min(1, s.na - 1)));
+    buildSticks(gp, s);
+  }
+}
+function clearStick(st) {
+  st.trail.n = 0;
+  st.bins.fill(0);
+  st.gaugeAt = NEVER;
+}
+
+// ---------------------------------------------------------------- axes
+
+function buildAxes(gp, s) {
+  if (!built || typeof document === 'undefined') return;
+  const box = $('axes');
+  let html = '';
+  for (let i = 0; i < s.na; i++) {
+    if (s.hat[i]) continue;
+    html += `<div class="axisP" data-i="${escText(i)}"><div class="axisHead"><b>${escText(axisName(s, i))}</b>` +
+      `<small>axis ${escText(i)}</small><span class="axisVal">0.000</span></div>` +
+      '<div class="axisTrack"><i class="band"></i><i class="tk" style="left:10%"></i><i class="tk" style="left:20%"></i>' +
+      '<i class="tk" style="left:30%"></i><i class="tk" style="left:40%"></i><i class="mid"></i><i class="tk" style="left:60%"></i>' +
+      '<i class="tk" style="left:70%"></i><i class="tk" style="left:80%"></i><i class="tk" style="left:90%"></i><i class="knob"></i></div>' +
+      '<div class="axisFigs"><span>Range <b>-</b></span><span>Travel <b>0%</b></span><span>Jitter <b>-</b></span><span>Steps <b>-</b></span></div></div>';
+  }
+  box.innerHTML = html;
+  built.axes = new Array(s.na).fill(null);
+  for (const el of box.querySelectorAll('.axisP')) {
+    const figs = el.querySelectorAll('.axisFigs b');
+    built.axes[Number(el.dataset.i)] = {
+      el, val: el.querySelector('.axisVal').firstChild, knob: el.querySelector('.knob').style, band: el.querySelector('.band').style,
+      range: figs[0], travel: figs[1], jitter: figs[2], steps: figs[3],
+      v: NaN, pos: -1, lo: -1, hi: -1,
+    };
+  }
+  s.axesAt = NEVER;
+}
+
+// Moves the knobs and range bands and writes the values; the figures at
+// most every 200 ms.
+function updAxes(gp, s) {
+  const list = built.axes;
+  if (!list) return;
+  const axes = gp.axes;
+  const now = performance.now();
+  const figures = now - s.axesAt > 200;
+  if (figures) s.axesAt = now;
+  const na = Math.min(list.length, axes.length);
+  for (let i = 0; i < na; i++) {
+    const h = list[i];
+    if (!h) continue;
+    if (s.hat[i]) { h.el.remove(); list[i] = null; continue; }
+    const v = axes[i];
+    if (v !== h.v) {
+      h.v = v;
+      h.val.data = signedText(v);
+      const p = trackPos(v);
+      if (p !== h.pos) { h.pos = p; h.knob.left = TRACK[p]; }
+    }
+    const lo = trackPos(s.min[i]);
+    const hi = trackPos(s.max[i]);
+    if (lo !== h.lo || hi !== h.hi) {
+      h.lo = lo;
+      h.hi = hi;
+      h.band.left = TRACK[lo];
+      h.band.width = TRACK[hi - lo];
+    }
+    if (figures) axisFigures(h, s, i);
+  }
+}
+
+function axisFigures(h, s, i) {
+  const tr = travelOf(s.min[i], s.max[i]);
+  const j = jitterOf(s.hist[i]);
+  h.range.textContent = s.min[i].toFixed(2) + ' to ' + s.max[i].toFixed(2);
+  h.travel.textContent = tr + '%';
+  h.travel.className = tr >= 97 ? 'ok' : '';
+  h.jitter.textContent = j.toFixed(4);
+  h.jitter.className = jitterClass(j);
+  h.steps.textContent = stepsText(s.seen[i].size, tr);
+}
+
+// ---------------------------------------------------------------- drift test
+
+// The countdown before a run: the pad it belongs to and its timer.
+let driftWait = null;
+
+function startDrift() {
+  const gp = pad();
+  if (!gp || !sess() || driftWait || driftRun) return;
+  setOverlay('Let go of the controller', '3', 'Starting in...');
+  $('overlay').classList.add('on');
+  const wait = { index: gp.index, id: gp.id, na: gp.axes.length, left: DRIFT_COUNT, timer: 0 };
+  wait.timer = setInterval(() => {
+    wait.left--;
+    if (wait.left > 0) { $('ovCount').textContent = String(wait.left); return; }
+    clearInterval(wait.timer);
+    driftWait = null;
+    const now = pad();
+    if (!now || now.index !== wait.index || now.id !== wait.id) { abandonDrift(); return; }
+    driftRun = { index: wait.index, id: wait.id, start: performance.now(), dur: DRIFT_MS, samples: [], shown: -1 };
+    for (let i = 0; i < wait.na; i++) driftRun.samples.push(newDriftSamples());
+    setOverlay('Measuring - hands off', '5', 'seconds left');
+  }, 1000);
+  driftWait = wait;
+}
+
+function setOverlay(title, count, sub) {
+  $('ovTitle').textContent = title;
+  $('ovCount').textContent = count;
+  $('ovSub').textContent = sub;
+}
+
+// One frame of samples of the selected pad; ends the run after 5 s.
+function driftSample(gp, t) {
+  const run = driftRun;
+  if (gp.index !== run.index || gp.id !== run.id) { abandonDrift(); return; }
+  const dt = t - run.start;
+  if (dt < 0) return;
+  const axes = gp.axes;
+  const n = Math.min(axes.length, run.samples.length);
+  for (let i = 0; i < n; i++) addDriftSample(run.samples[i], axes[i]);
+  if (dt < run.dur) {
+    const left = Math.ceil((run.dur - dt) / 1000);
+    if (left !== run.shown) { run.shown = left; $('ovCount').textContent = String(left); }
+    return;
+  }
+  const s = sess();
+  driftRun = null;
+  $('overlay').classList.remove('on');
+  if (!s) return;
+  s.drift = run.samples.map((a, i) => (s.hat[i] ? null : driftRow(i, a)));
+  $('driftResult').innerHTML = renderDrift(s, s.drift);
+}
+
+// The run measures the pad that was selected at the click: when that pad
+// goes away or another one is selected, the run can neither finish nor
+// measure the right pad, so it stops and says so.
+function driftTarget() {
+  return driftRun || driftWait;
+}
+function abandonDrift() {
+  if (driftWait) clearInterval(driftWait.timer);
+  driftWait = null;
+  driftRun = null;
+  $('overlay').classList.remove('on');
+  $('driftResult').innerHTML = '<p class="driftStop">' +
+    escText('Drift test stopped: the controller under test was disconnected or another one was selected. Run it again.') + '</p>';
+}
+function checkDriftTarget() {
+  const run = driftTarget();
+  if (!run) return;
+  const gp = pad();
+  if (cur !== run.index || !gp || gp.id !== run.id) abandonDrift();
+}
+
+// ---------------------------------------------------------------- summary
+
+let summaryAt = NEVER;
+
+function renderSummary(gp, s) {
+  const now = performance.now();
+  if (now - summaryAt <= SUMMARY_MS) return;
+  summaryAt = now;
+  $('summary').innerHTML = summaryHTML(s);
+}
+
+// ---------------------------------------------------------------- vibration
+
+const RUMBLE_MS = 900;
+
+function rumble(mode) {
+  const msg = $('rumbleMsg');
+  const gp = pad();
+  const act = gp && gp.vibrationActuator;
+  if (!act || typeof act.playEffect !== 'function') {
+    msg.textContent = 'This device does not report rumble support.';
+    return;
+  }
+  let effect;
+  try {
+    effect = act.playEffect('dual-rumble', {
+      duration: RUMBLE_MS,
+      strongMagnitude: mode === 'weak' ? 0 : 1,
+      weakMagnitude: mode === 'strong' ? 0 : 1,
+    });
+  } catch (e) {
+    effect = Promise.reject(e);
+  }
+  Promise.resolve(effect).then(
+    () => { msg.textContent = 'Done. Did you feel it?'; },
+    (e) => { msg.textContent = 'Rumble failed: ' + (e && e.message !== undefined ? e.message : String(e)); });
+}
+
+// ---------------------------------------------------------------- report
+
+function saveReport() {
+  const list = [];
+  for (const gp of pads()) {
+    const s = sessions.get(gp.index);
+    if (s) list.push(s);
+  }
+  const now = new Date();
+  const text = reportText(list, now.toLocaleString());
+  const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = reportName(now);
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 2000);
+}
+
 // ---------------------------------------------------------------- loops
 
 function tick(t) {
@@ -877,6 +1748,12 @@ function startTester() {
     const tab = e.target.closest('.tab');
     if (tab) selectPad(Number(tab.dataset.index));
   });
+  $('sticks').addEventListener('change', onStickChange);
+  $('sticks').addEventListener('click', onStickClick);
+  $('btnDrift').addEventListener('click', startDrift);
+  for (const b of document.querySelectorAll('[data-rumble]')) b.addEventListener('click', () => rumble(b.dataset.rumble));
+  $('btnReport').addEventListener('click', saveReport);
+  window.addEventListener('resize', onResize);
   window.addEventListener('gamepadconnected', refreshDevices);
   window.addEventListener('gamepaddisconnected', refreshDevices);
   rateWindowStart = performance.now();
@@ -898,6 +1775,9 @@ if (typeof module === 'object' && module.exports) {
     vidpid, cleanName, detect, btnName, axisName,
     hatDir, hatAxes, isDown, newSession, newStick, carrySession, track, recordAxis, isActive,
     progressOf, countReport, tagButtons, tagTitle, pictureWidth,
+    stickSector, stickAngle, recordSector, roundnessOf, gaugeOf, signed3, signedText, travelOf, jitterOf, jitterClass,
+    bitsOf, stepsText, newDriftSamples, addDriftSample, driftRow, driftRows, driftDeadzone, driftCounts, stickDeadzone,
+    renderDrift, summaryOf, summaryHTML, reportText, reportName,
   };
 } else {
   startTester();
