@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "files.h"
+#include "json.h"
 #include "platform.h"
 #include "test_sandbox.h"
 
@@ -95,7 +96,7 @@ TEST(Settings, PcNameAndShareDir) {
   EXPECT_EQ(shareDir(), "");
   EXPECT_EQ(loadSettings().ShareDir, "/nowhere/at/all");  // the file keeps it
 
-  box.write(settingsPath(), "{\"pcName\":\" Den \",\"shareDir\":\"" + box.dir("Share") + "\"}");
+  box.write(settingsPath(), "{\"pcName\":\" Den \",\"shareDir\":" + jsonText(Json(box.dir("Share"))) + "}");
   fs::create_directories(toPath(box.dir("Share")));
   EXPECT_EQ(pcName(), "Den");
   EXPECT_EQ(shareDir(), box.dir("Share"));

@@ -38,6 +38,11 @@ std::string hostName();
 /// the system cannot tell (the caller then falls back on USERPROFILE).
 std::string knownDocumentsFolder();
 
+/// Points the Documents known folder somewhere else (tests only, so that a
+/// sandbox holds the backups and forms; nothing on POSIX, where USERPROFILE
+/// already decides).
+void redirectDocumentsForTests(const std::string& folder);
+
 /// Local application data when LOCALAPPDATA is not set.
 std::string localAppDataFallback();
 

@@ -150,6 +150,8 @@ std::string knownDocumentsFolder() {
   return home + "/Documents";
 }
 
+void redirectDocumentsForTests(const std::string&) {}
+
 std::string localAppDataFallback() {
   auto profile = env("USERPROFILE").value_or("");
   if (!profile.empty()) return profile + "/AppData/Local";

@@ -77,8 +77,11 @@ std::wstring longPath(const std::filesystem::path& p) {
   return L"\\\\?\\" + w;
 }
 
+}  // namespace
+
 // One argument quoted by the rules that CommandLineToArgvW and the C
-// runtime use to split a command line.
+// runtime use to split a command line. Outside the anonymous namespace so
+// the Windows tests can check it.
 std::wstring quoteArgument(const std::wstring& arg) {
   if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
   std::wstring out = L"\"";
@@ -100,6 +103,8 @@ std::wstring quoteArgument(const std::wstring& arg) {
   out += L'"';
   return out;
 }
+
+namespace {
 
 std::wstring commandLine(const std::string& program, const std::vector<std::string>& args) {
   std::wstring line = quoteArgument(wide(program));
@@ -184,6 +189,19 @@ std::string knownDocumentsFolder() {
   if (::SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, text.out()) != S_OK || !text.get()) return "";
   std::wstring_view w(text.get(), ::wcsnlen(text.get(), 32768));
   return narrow(w);
+}
+
+void redirectDocumentsForTests(const std::string& folder) {
+  // The user's shell-folder entry that the known-folder lookup reads (Wine
+  // lacks SHSetKnownFolderPath).
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+                      0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    return;
+  std::wstring value = wide(folder);
+  ::RegSetValueExW(key, L"Personal", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  ::RegCloseKey(key);
 }
 
 std::string localAppDataFallback() { return env("USERPROFILE").value_or("") + "\\AppData\\Local"; }
@@ -301,6 +319,7 @@ struct RequestState {
   DWORD error = 0;       // set with WINHTTP_CALLBACK_STATUS_REQUEST_ERROR
   DWORD available = 0;   // bytes ready to read
   DWORD read = 0;        // bytes the last read gave
+  bool secureFailure = false;  // the certificate check failed
   ~RequestState() { ::CloseHandle(event); }
 };
 
@@ -310,6 +329,9 @@ void CALLBACK onWinHttp(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info,
   switch (status) {
     case WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING:
       delete state;
+      return;
+    case WINHTTP_CALLBACK_STATUS_SECURE_FAILURE:
+      state->secureFailure = true;
       return;
     case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
       state->error = static_cast<DWORD>(reinterpret_cast<WINHTTP_ASYNC_RESULT*>(info)->dwError);
@@ -333,7 +355,13 @@ void CALLBACK onWinHttp(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info,
 std::string winHttpError(DWORD code) {
   switch (code) {
     case ERROR_WINHTTP_TIMEOUT: return "the store did not answer in time";
-    case ERROR_WINHTTP_SECURE_FAILURE: return "the store's certificate is not trusted";
+    case ERROR_WINHTTP_SECURE_FAILURE:
+    case ERROR_WINHTTP_SECURE_INVALID_CA:
+    case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
+    case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
+    case ERROR_WINHTTP_SECURE_CERT_REVOKED:
+      return "the store's certificate is not trusted";
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR: return "a secure connection to the store could not be made";
     case ERROR_WINHTTP_CANNOT_CONNECT: return "the store cannot be reached";
     case ERROR_WINHTTP_NAME_NOT_RESOLVED: return "the store's name cannot be resolved";
     case ERROR_WINHTTP_CONNECTION_ERROR: return "the connection to the store was lost";
@@ -362,6 +390,12 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
   WinHttpHandle session{::WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                                       WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC)};
   if (!session.h) return fault(winHttpError(::GetLastError()));
+  // Older Windows (and Wine) still default to TLS 1.0; stores speak 1.2 and 1.3.
+  DWORD protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | 0x00002000 /* TLS 1.3 */;
+  if (!::WinHttpSetOption(session.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols)) {
+    protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
+    ::WinHttpSetOption(session.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols);
+  }
   if (::WinHttpSetStatusCallback(session.h, onWinHttp, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0) ==
       WINHTTP_INVALID_STATUS_CALLBACK)
     return fault(winHttpError(::GetLastError()));
@@ -383,7 +417,8 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || ::WaitForSingleObject(state->event, static_cast<DWORD>(left.count())) != WAIT_OBJECT_0)
       return fault(winHttpError(ERROR_WINHTTP_TIMEOUT));
-    if (state->status == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR) return fault(winHttpError(state->error));
+    if (state->status == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR)
+      return fault(winHttpError(state->secureFailure ? ERROR_WINHTTP_SECURE_FAILURE : state->error));
     if (state->status != expected) return fault(winHttpError(0));
     return {};
   };

@@ -20,8 +20,15 @@ class Sandbox {
     platform::setEnv("USERPROFILE", dir("Profile"));
     platform::setEnv("APPDATA", dir("Roaming"));
     platform::setEnv("HOME", dir("Home"));
+    // Where the system names Documents itself (Windows), move it in too.
+    documents_ = platform::knownDocumentsFolder();
+    if (!documents_.empty()) {
+      fs::create_directories(root_ / "Profile" / "Documents");
+      platform::redirectDocumentsForTests(fromPath(root_ / "Profile" / "Documents"));
+    }
   }
   ~Sandbox() {
+    if (!documents_.empty()) platform::redirectDocumentsForTests(documents_);
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -40,4 +47,5 @@ class Sandbox {
 
  private:
   fs::path root_;
+  std::string documents_;
 };

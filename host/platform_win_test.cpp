@@ -1,0 +1,163 @@
+// What only Windows has: drive letters, backslash paths in any letter case,
+// the Documents known folder, command-line quoting, non-ASCII folders, the
+// process walk. Runs under Wine in CI.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "bindings_backup.h"
+#include "discovery.h"
+#include "files.h"
+#include "folders.h"
+#include "platform.h"
+#include "test_sandbox.h"
+
+namespace platform {
+std::wstring quoteArgument(const std::wstring& arg);
+}
+
+namespace {
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A channel folder with bindings under `root`.
+void makeChannel(const Sandbox& box, const std::string& root, const std::string& channel) {
+  box.write(root + "\\" + channel + "\\user\\client\\0\\Profiles\\default\\actionmaps.xml", "<ActionMaps/>");
+}
+
+}  // namespace
+
+TEST(Windows, DrivesAreFixedDriveRoots) {
+  auto list = platform::drives();
+  ASSERT_FALSE(list.empty());
+  EXPECT_NE(std::find(list.begin(), list.end(), "C:\\"), list.end());
+  for (const auto& d : list) {
+    ASSERT_EQ(d.size(), 3u) << d;
+    EXPECT_TRUE(d[0] >= 'A' && d[0] <= 'Z') << d;
+    EXPECT_EQ(d.substr(1), ":\\") << d;
+  }
+}
+
+TEST(Windows, RootsFromBackslashPathsInAnyCase) {
+  Sandbox box;
+  auto root = box.dir("Games") + "\\Roberts Space Industries\\StarCitizen";
+  makeChannel(box, root, "LIVE");
+  EXPECT_EQ(lower(starCitizenRoot(lower(root) + "\\live")), lower(root));
+  EXPECT_EQ(lower(starCitizenRoot(box.dir("Games") + "\\Roberts Space Industries")), lower(root));
+  EXPECT_EQ(starCitizenRoot("E:\\"), "");
+  EXPECT_EQ(starCitizenRoot("C:\\"), "");
+}
+
+TEST(Windows, KnownInstallIgnoresLetterCase) {
+  Sandbox box;
+  auto root = box.dir("Games") + "\\StarCitizen";
+  makeChannel(box, root, "LIVE");
+  updateSettings([&](Settings& s) { s.Libraries = std::vector<std::string>{root}; });
+  auto found = knownInstall(lower(root + "\\LIVE"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Channel, "LIVE");
+  EXPECT_EQ(found->Path, root + "\\LIVE");
+}
+
+TEST(Windows, DocumentsComeFromTheKnownFolder) {
+  Sandbox box;
+  auto moved = box.dir("Elsewhere") + "\\Dokumente J\xC3\xB6rg";
+  fs::create_directories(toPath(moved));
+  platform::redirectDocumentsForTests(moved);
+  // USERPROFILE points elsewhere: the known folder wins.
+  EXPECT_EQ(documentsDir(), moved);
+  EXPECT_EQ(korvaneDocs("Backups"), moved + "\\Korvane\\Backups");
+  EXPECT_TRUE(fs::is_directory(toPath(moved + "\\Korvane\\Backups")));
+}
+
+TEST(Windows, ArgumentsSurviveQuoting) {
+  const std::wstring cases[] = {
+      L"--app=http://127.0.0.1:47815/",
+      L"--user-data-dir=C:\\Users\\J\u00f6rg Smith\\AppData\\Local\\Korvane\\WebView",
+      L"ends with backslash\\",
+      L"has \"quotes\" inside",
+      L"trailing\\\\",
+      L"",
+  };
+  for (const auto& arg : cases) {
+    std::wstring line = L"prog.exe " + platform::quoteArgument(arg);
+    int argc = 0;
+    LPWSTR* argv = ::CommandLineToArgvW(line.c_str(), &argc);
+    ASSERT_EQ(argc, 2);
+    EXPECT_EQ(std::wstring(argv[1]), arg);
+    ::LocalFree(argv);
+  }
+}
+
+TEST(Windows, NonAsciiFoldersAndRestoreOverExistingFiles) {
+  Sandbox box;
+  auto root = box.dir("J\xC3\xB6rg's Spiele") + "\\StarCitizen";
+  makeChannel(box, root, "LIVE");
+  box.write(root + "\\LIVE\\user\\client\\0\\controls\\mappings\\layout_\xC3\xA9t\xC3\xA9.xml", "<ActionMaps/>");
+  updateSettings([&](Settings& s) { s.Libraries = std::vector<std::string>{root}; });
+  auto in = knownInstall(root + "\\LIVE");
+  ASSERT_TRUE(in);
+  auto made = makeBackup(*in, "");
+  ASSERT_TRUE(made) << made.error();
+
+  box.write(in->Actionmaps, "<ActionMaps changed=\"1\"/>");
+  auto restored = restoreBackup(made->Name, *in);
+  ASSERT_TRUE(restored.ok()) << restored.Error;
+  EXPECT_EQ(box.read(in->Actionmaps), "<ActionMaps/>");
+  EXPECT_FALSE(restored.SafetyBackup.empty());
+}
+
+// Stands in for the game: the suite starts a copy of itself named
+// StarCitizen.exe that runs only this (otherwise disabled) test.
+TEST(DISABLED_StandIn, SleepsLikeTheGame) { std::this_thread::sleep_for(std::chrono::seconds(5)); }
+
+TEST(Windows, GameRunningSeesAProcessNamedStarCitizen) {
+  Sandbox box;
+  EXPECT_FALSE(gameRunning());
+  wchar_t self[MAX_PATH];
+  ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+  auto game = toPath(box.dir("Game")) / "starcitizen.EXE";
+  fs::create_directories(game.parent_path());
+  fs::copy_file(self, game);
+  auto process = platform::startProcess(fromPath(game), {"--gtest_also_run_disabled_tests",
+                                                         "--gtest_filter=DISABLED_StandIn.*"});
+  ASSERT_TRUE(process);
+  bool seen = false;
+  for (int i = 0; i < 100 && !(seen = gameRunning()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(seen);
+  // The stand-in ends on its own; the sandbox is removed after it.
+  process->wait();
+}
+
+// The WinHTTP client against local servers that scripts/windows-test starts
+// on the Linux side (Wine reaches them on loopback): a test store whose
+// authority Windows does not trust, and a listener that accepts and then
+// stays silent, for the overall deadline.
+#include "store.h"
+
+TEST(WindowsStore, UntrustedCertificateAndDeadline) {
+  auto untrusted = platform::env("KVN_TEST_STORE_UNTRUSTED").value_or("");
+  auto silent = platform::env("KVN_TEST_SILENT").value_or("");
+  if (untrusted.empty() || silent.empty()) GTEST_SKIP() << "no test servers";
+  Sandbox box;
+  auto refused = platform::httpsGet("https://" + untrusted + "/index.html", {{"User-Agent", "Korvane/1.5.0"}}, 1024,
+                                    std::chrono::milliseconds(12000));
+  ASSERT_FALSE(refused);
+  // Windows names the certificate; Wine reports the failed secure channel.
+  EXPECT_TRUE(refused.error() == "the store's certificate is not trusted" ||
+              refused.error() == "a secure connection to the store could not be made")
+      << refused.error();
+
+  updateSettings([&](Settings& s) { s.StoreHost = silent; });
+  auto late = generator("x56");
+  ASSERT_FALSE(late);
+  EXPECT_EQ(late.error(), "the store did not answer in time");
+}
