@@ -19,6 +19,7 @@ const base = `http://127.0.0.1:${PORT}`;
 let host, token;
 before(async () => {
   assert.ok(prefix && fs.existsSync(driveC), 'run through scripts/windows-test');
+  assert.ok(!(await waitForPing(PORT, 300)), `port ${PORT} is held by another Korvane`);
   host = spawn(WINE, [exe], { stdio: 'ignore' });
   assert.ok(await waitForPing(PORT, 60000), 'Korvane.exe answers /ping');
   const page = await (await fetch(base + '/')).text();
