@@ -136,6 +136,19 @@ TEST(BindingsBackup, BackupsInOneSecondNeverReplaceEachOther) {
   EXPECT_NE(names[0], names[1]);
   EXPECT_NE(names[1], names[2]);
   EXPECT_EQ(filesBelow(backupsDir()).size(), 3u);
+
+  // Requests run concurrently: each backup still gets a name of its own.
+  std::vector<std::thread> threads;
+  std::vector<std::string> made(4);
+  for (std::size_t i = 0; i < made.size(); ++i)
+    threads.emplace_back([&, i] {
+      auto b = makeBackup(in, "");
+      made[i] = b ? b->Name : b.error();
+    });
+  for (auto& t : threads) t.join();
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(std::unique(made.begin(), made.end()), made.end());
+  EXPECT_EQ(filesBelow(backupsDir()).size(), 7u);
 }
 
 TEST(BindingsBackup, RestoreWritesOnlyBindingsAfterASafetyBackup) {
