@@ -803,15 +803,15 @@ function buildProfSel(s) {
 
 function selectPad(index) {
   cur = index;
-  checkDriftTarget();
   for (const [i, h] of tabEls) h.el.classList.toggle('on', i === index);
   const gp = pad();
   const s = sess();
-  if (!gp || !s) return;
+  if (!gp || !s) { checkDriftTarget(); return; }
   buildProfSel(s);
   const vp = vidpid(s.id);
   $('devMeta').textContent = cleanName(s.id) + ' - ' + s.nb + ' buttons, ' + s.na + ' axes' + (vp ? ' - USB ' + vp : '');
   buildUI(gp, s);
+  checkDriftTarget();
 }
 
 function onProfileChange() {
