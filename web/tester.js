@@ -513,9 +513,10 @@ function bitsOf(n) {
   return Math.ceil(Math.log2(n));
 }
 // "Steps" of an axis: '-' below 20 distinct values, the bit estimate from 90 % travel.
+const NUMBER_FORMAT = new Intl.NumberFormat();
 function stepsText(n, travel) {
   if (n < 20) return '-';
-  return n.toLocaleString() + (travel >= 90 ? ' (~' + bitsOf(n) + '-bit)' : '');
+  return NUMBER_FORMAT.format(n) + (travel >= 90 ? ' (~' + bitsOf(n) + '-bit)' : '');
 }
 
 // Drift test: 3 s of countdown, then 5 s of samples of every axis.
@@ -1229,6 +1230,10 @@ function sizeCanvas(h) {
   h.projDash = [3 * d, 4 * d];
   h.noDash = [];
   h.font = (10 * d) + 'px "Segoe UI"';
+  h.base = document.createElement('canvas');
+  h.base.width = W;
+  h.base.height = W;
+  drawBase(h);
 }
 
 function onResize() {
@@ -1273,20 +1278,15 @@ function drawStick(gp, s, st, n) {
   }
 }
 
-// The stick map, drawn anew: bezel, ticks, rings, labels, deadzone, the
-// measured outline, projection lines, trail and the current position.
-function drawMap(h, s, st, x, y) {
-  const ctx = h.ctx;
+// The unchanging part of a stick map (background, bezel, ticks, rings and
+// their labels), drawn once per bitmap size into a canvas of its own.
+function drawBase(h) {
+  const ctx = h.base.getContext('2d');
   const W = h.W;
   const d = h.d;
   const C = W / 2;
   const R = 0.4 * W;
   const TAU = 2 * Math.PI;
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.globalCompositeOperation = 'source-over';
-  ctx.shadowBlur = 0;
-  ctx.setLineDash(h.noDash);
-  ctx.lineCap = 'butt';
   ctx.clearRect(0, 0, W, W);
   ctx.fillStyle = h.bg;
   ctx.fillRect(0, 0, W, W);
@@ -1347,6 +1347,25 @@ function drawMap(h, s, st, x, y) {
     const f = RING_LABELS[k][0];
     ctx.fillText(RING_LABELS[k][1], C + 0.71 * f * R + 3 * d, C - 0.71 * f * R - 3 * d);
   }
+}
+
+// The stick map, drawn anew each frame: the unchanging base, then the
+// deadzone, the measured outline, projection lines, trail and the current
+// position.
+function drawMap(h, s, st, x, y) {
+  const ctx = h.ctx;
+  const W = h.W;
+  const d = h.d;
+  const C = W / 2;
+  const R = 0.4 * W;
+  const TAU = 2 * Math.PI;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalCompositeOperation = 'source-over';
+  ctx.shadowBlur = 0;
+  ctx.setLineDash(h.noDash);
+  ctx.lineCap = 'butt';
+  ctx.clearRect(0, 0, W, W);
+  ctx.drawImage(h.base, 0, 0);
 
   // the deadzone the drift test suggests for this stick
   const dz = stickDeadzone(s.drift, st);
@@ -1360,6 +1379,8 @@ function drawMap(h, s, st, x, y) {
     ctx.lineWidth = 1.5 * d;
     ctx.stroke();
     ctx.fillStyle = 'rgba(255,140,140,.9)';
+    ctx.font = h.font;
+    ctx.textAlign = 'left';
     ctx.fillText(h.dzText, C + dz * R + 4 * d, C + 12 * d);
   }
 
