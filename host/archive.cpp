@@ -10,6 +10,7 @@
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
+#include "text.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ struct Patterns {
 const Patterns& patterns() {
   static const Patterns p;
   return p;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-  }
-  return true;
 }
 
 re2::StringPiece piece(std::string_view s) { return re2::StringPiece(s.data(), s.size()); }

@@ -7,6 +7,7 @@
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
+#include "text.h"
 
 const char* const kNotOnTheList =
     "That Star Citizen folder isn't on the list any more. Refresh and pick it again.";
@@ -14,15 +15,6 @@ const char* const kNotOnTheList =
 namespace {
 
 constexpr std::size_t kLayoutLimit = 2u << 20;
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 Json textsOrNull(const std::vector<std::string>& list) {
   if (list.empty()) return nullptr;
@@ -175,7 +167,7 @@ bool validLayoutName(std::string_view name) {
 bool looksLikeLayout(std::string_view xml) {
   if (xml.size() > kLayoutLimit) return false;
   std::size_t at = 0;
-  while (at < xml.size() && isBlank(xml[at])) ++at;
+  while (at < xml.size() && isSpaceChar(xml[at])) ++at;
   return xml.substr(at).rfind("<ActionMaps", 0) == 0;
 }
 

@@ -9,6 +9,7 @@
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
+#include "text.h"
 
 const std::vector<std::string> channels = {"LIVE", "PTU", "EPTU", "TECH-PREVIEW", "HOTFIX"};
 
@@ -18,25 +19,14 @@ constexpr std::uintmax_t kLauncherFileLimit = 8u << 20;
 constexpr int kHintsPerFile = 50;
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
 std::string lower(std::string s) {
   for (auto& c : s) c = lowerAscii(c);
   return s;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
 bool endsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Relative paths written with "/" in the code, given the platform's separator.
 std::string native(std::string_view rel) { return fromPath(toPath(rel).make_preferred()); }
@@ -78,8 +68,8 @@ std::string cleanPath(std::string_view path) {
   std::size_t b = 0, e = path.size();
   while (b < e && path[b] == '"') ++b;
   while (e > b && path[e - 1] == '"') --e;
-  while (b < e && isBlank(path[b])) ++b;
-  while (e > b && isBlank(path[e - 1])) --e;
+  while (b < e && isSpaceChar(path[b])) ++b;
+  while (e > b && isSpaceChar(path[e - 1])) --e;
   if (b == e) return "";
   fs::path p = toPath(path.substr(b, e - b)).make_preferred().lexically_normal();
   if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();

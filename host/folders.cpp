@@ -6,16 +6,9 @@
 #include "files.h"
 #include "json.h"
 #include "platform.h"
+#include "text.h"
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  std::size_t b = 0, e = s.size();
-  while (b < e && isSpace(s[b])) ++b;
-  while (e > b && isSpace(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
 
 std::string envOrEmpty(const char* name) { return platform::env(name).value_or(""); }
 
@@ -91,13 +84,13 @@ void updateSettings(const std::function<void(Settings&)>& change) {
 }
 
 std::string pcName() {
-  auto name = trimmed(loadSettings().PCName);
+  auto name = trimSpace(loadSettings().PCName);
   if (!name.empty()) return name;
   return platform::hostName();
 }
 
 std::string shareDir() {
-  auto dir = trimmed(loadSettings().ShareDir);
+  auto dir = trimSpace(loadSettings().ShareDir);
   if (dir.empty()) return "";
   std::error_code ec;
   if (!std::filesystem::is_directory(toPath(dir), ec)) return "";

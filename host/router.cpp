@@ -1,4 +1,5 @@
 #include "router.h"
+#include "text.h"
 
 #include <chrono>
 #include <memory>
@@ -14,8 +15,6 @@ std::int64_t nowNanos() {
 void touchActivity() { lastActivity.store(nowNanos()); }
 
 namespace {
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Percent-encodes a path for a Location header, leaving what a path may
 // hold as it is.

@@ -9,19 +9,11 @@
 #include "folders.h"
 #include "platform.h"
 #include "settings_backup.h"
+#include "text.h"
 
 namespace {
 
 constexpr std::size_t kPcNameLimit = 40;
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string trimSpace(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && isSpace(s[b])) ++b;
-  while (e > b && isSpace(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
-}
 
 std::size_t codePoints(std::string_view s) {
   std::size_t n = 0;
@@ -172,9 +164,9 @@ Result<std::string> tidyPcName(std::string_view name) {
   std::string out;
   std::size_t i = 0;
   while (i < name.size()) {
-    while (i < name.size() && isSpace(name[i])) ++i;
+    while (i < name.size() && isSpaceChar(name[i])) ++i;
     std::size_t start = i;
-    while (i < name.size() && !isSpace(name[i])) ++i;
+    while (i < name.size() && !isSpaceChar(name[i])) ++i;
     if (i > start) {
       if (!out.empty()) out += ' ';
       out.append(name.substr(start, i - start));

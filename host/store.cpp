@@ -7,6 +7,7 @@
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
+#include "text.h"
 
 const std::map<std::string, std::string, std::less<>> genScripts = {
     {"x56", "assets/js/sc-x56-generator.js"},
@@ -39,13 +40,6 @@ const std::set<std::string, std::less<>> storePages = {
 };
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-  const char* space = " \t\r\n\v\f";
-  auto b = s.find_first_not_of(space);
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(space) - b + 1);
-}
 
 std::string lastElement(const std::string& storePath) {
   return storePath.substr(storePath.rfind('/') + 1);
@@ -110,7 +104,7 @@ void siteRoute(const HttpRequest& req, HttpResponse& res) {
 }  // namespace
 
 std::string storeHost() {
-  auto configured = trimmed(loadSettings().StoreHost.value_or(""));
+  auto configured = trimSpace(loadSettings().StoreHost.value_or(""));
   return configured.empty() ? std::string(kDefaultStoreHost) : configured;
 }
 
