@@ -299,3 +299,20 @@ void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps,
     out.Written.push_back(s.Target);
   }
 }
+
+void restoreSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, bool somethingToSave,
+                  const std::function<Result<BackupInfo>()>& safetyBackup, RestoreResult& out) {
+  if (auto checked = checkSteps(archive, steps); !checked) {
+    out.Error = checked.error();
+    return;
+  }
+  if (somethingToSave) {
+    auto safety = safetyBackup();
+    if (!safety) {
+      out.Error = safety.error();
+      return;
+    }
+    out.SafetyBackup = safety->Name;
+  }
+  writeSteps(archive, steps, out);
+}

@@ -111,3 +111,8 @@ struct RestoreResult {
 /// Writes the steps in order, each through a temporary file and a rename;
 /// stops at the first failure with "could not write <target>: <reason>".
 void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, RestoreResult& out);
+/// A whole restore once its steps are known: every entry checked, then a
+/// safety backup (skipped only when `somethingToSave` is false; any other
+/// failure of it stops the restore), then the writes.
+void restoreSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, bool somethingToSave,
+                  const std::function<Result<BackupInfo>()>& safetyBackup, RestoreResult& out);

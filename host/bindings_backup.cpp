@@ -91,19 +91,6 @@ RestoreResult restoreBackup(const std::string& name, const Install& in) {
     auto target = targetInside(in.Path, archive.name(i));
     if (!target.empty()) steps.push_back({i, target});
   }
-  if (auto checked = checkSteps(archive, steps); !checked) {
-    out.Error = checked.error();
-    return out;
-  }
-  // Without a safety backup only when there is nothing to save.
-  if (hasBindings(in)) {
-    auto safety = makeBackup(in, "before-restore");
-    if (!safety) {
-      out.Error = safety.error();
-      return out;
-    }
-    out.SafetyBackup = safety->Name;
-  }
-  writeSteps(archive, steps, out);
+  restoreSteps(archive, steps, hasBindings(in), [&] { return makeBackup(in, "before-restore"); }, out);
   return out;
 }

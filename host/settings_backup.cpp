@@ -220,20 +220,8 @@ RestoreResult restoreSettings(const std::string& name, const std::vector<std::st
     if (targetInside(in.Path, archive.name(i)).empty()) continue;
     steps.push_back({i, targetFor(in, archive.name(i), part)});
   }
-  if (auto checked = checkSteps(archive, steps); !checked) {
-    out.Error = checked.error();
-    return out;
-  }
-  // Without a safety backup only when there is nothing to save.
-  if (!settingsFiles(in).empty()) {
-    auto safety = makeSettingsBackup(in, "before-restore");
-    if (!safety) {
-      out.Error = safety.error();
-      return out;
-    }
-    out.SafetyBackup = safety->Name;
-  }
-  writeSteps(archive, steps, out);
+  restoreSteps(archive, steps, !settingsFiles(in).empty(), [&] { return makeSettingsBackup(in, "before-restore"); },
+               out);
   return out;
 }
 
