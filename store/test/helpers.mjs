@@ -13,7 +13,8 @@ import { PDFDocument } from 'pdf-lib';
 export const STORE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 export const ROOT = path.resolve(STORE, '..');
 export const DIST = path.join(STORE, 'dist');
-export const ACTIONS_TSV = path.join(ROOT, '..', 'shared', 'sc-actions.tsv');
+// The game's own action table (4.x), kept with the store's sources.
+export const ACTIONS_TSV = path.join(ROOT, 'store', 'data', 'sc-actions.tsv');
 
 // Kit id, global name and form keys, in the page's kit order.
 export const KITS = [
