@@ -1775,6 +1775,8 @@ function startTester() {
   for (const b of document.querySelectorAll('[data-rumble]')) b.addEventListener('click', () => rumble(b.dataset.rumble));
   $('btnReport').addEventListener('click', saveReport);
   window.addEventListener('resize', onResize);
+  // canvases built while another view was shown got the fallback size
+  document.addEventListener('kvnview', onResize);
   window.addEventListener('gamepadconnected', refreshDevices);
   window.addEventListener('gamepaddisconnected', refreshDevices);
   rateWindowStart = performance.now();
