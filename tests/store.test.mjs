@@ -32,8 +32,9 @@ test('a generator comes live from the store, then from the cache once the store 
   fs.mkdirSync(appData, { recursive: true });
   fs.writeFileSync(path.join(appData, 'settings.json'), JSON.stringify({ storeHost: store.storeHost }));
   sandbox.env.SSL_CERT_FILE = store.SSL_CERT_FILE;
-  const host = await startHost({ sandbox });
+  let host;
   try {
+    host = await startHost({ sandbox });
     const gen = () => fetch(`${host.base}/gen/x56.js?t=${host.token}`);
     let res = await gen();
     assert.equal(res.status, 200);
@@ -50,7 +51,9 @@ test('a generator comes live from the store, then from the cache once the store 
     assert.equal(res.status, 502);
     assert.match(await res.text(), /^The XML generator could not be loaded: GET https:\/\//);
   } finally {
+    // Stopped on every path, or the server would keep the test run alive.
     await store.stop().catch(() => {});
-    await host.stop();
+    if (host) await host.stop();
+    else sandbox.cleanup();
   }
 });
