@@ -11,6 +11,7 @@ import path from 'node:path';
 
 import { ROOT } from '../tests/host.mjs';
 import { launch } from '../tests/tester-pads.mjs';
+import { frameTimes, stats } from './frame-trace.mjs';
 
 const SECONDS = 8;
 const pageFile = process.env.KVN_PAGE || path.join(ROOT, 'build', 'native', 'page', 'index.html');
@@ -60,26 +61,6 @@ await page.waitForTimeout(SECONDS * 1000);
 const trace = JSON.parse((await browser.stopTracing()).toString());
 await browser.close();
 
-// Two callbacks run per frame, microseconds apart: the toggling (tiny) and
-// the page's loop. The larger of the two in each frame is the page's.
-function frameTimes(trace) {
-  const events = trace.traceEvents.filter((e) => e.name === 'FireAnimationFrame' && e.ph === 'X').sort((a, b) => a.ts - b.ts);
-  const frames = [];
-  for (const e of events) {
-    const last = frames[frames.length - 1];
-    if (last && e.ts - last.ts < 3000) {
-      if (e.tdur > last.tdur) Object.assign(last, { tdur: e.tdur, dur: e.dur });
-    } else {
-      frames.push({ ts: e.ts, tdur: e.tdur, dur: e.dur });
-    }
-  }
-  return frames.map((f) => ({ tdur: f.tdur / 1000, dur: f.dur / 1000 }));
-}
-const stats = (vals) => {
-  vals.sort((a, b) => a - b);
-  const q = (f) => vals[Math.min(vals.length - 1, Math.floor(f * vals.length))];
-  return `median ${q(0.5).toFixed(3)} ms, mean ${(vals.reduce((s, v) => s + v, 0) / vals.length).toFixed(3)} ms, p95 ${q(0.95).toFixed(3)} ms`;
-};
 const list = frameTimes(trace);
 console.log(`tester frame: ${selected[0]} selected, ${selected[1]} behind, all buttons toggling every frame; ${list.length} frames in ${SECONDS} s`);
 console.log(`  script CPU per frame: ${stats(list.map((f) => f.tdur))}   goal < 0.5 ms`);

@@ -11,6 +11,7 @@ import path from 'node:path';
 
 import { ROOT } from '../tests/host.mjs';
 import { launch } from '../tests/tester-pads.mjs';
+import { frameTimes, stats } from './frame-trace.mjs';
 
 const RUNS = 2;
 const pageFile = process.env.KVN_PAGE || path.join(ROOT, 'build', 'native', 'page', 'index.html');
@@ -73,26 +74,6 @@ for (let run = 0; run < RUNS; run++) {
 const result = await page.locator('#driftResult .driftHead').textContent();
 await browser.close();
 
-// Two callbacks run per frame, microseconds apart: the rolling (tiny) and
-// the page's loop. The larger of the two in each frame is the page's.
-function frameTimes(trace) {
-  const events = trace.traceEvents.filter((e) => e.name === 'FireAnimationFrame' && e.ph === 'X').sort((a, b) => a.ts - b.ts);
-  const frames = [];
-  for (const e of events) {
-    const last = frames[frames.length - 1];
-    if (last && e.ts - last.ts < 3000) {
-      if (e.tdur > last.tdur) Object.assign(last, { tdur: e.tdur, dur: e.dur });
-    } else {
-      frames.push({ ts: e.ts, tdur: e.tdur, dur: e.dur });
-    }
-  }
-  return frames.map((f) => ({ tdur: f.tdur / 1000, dur: f.dur / 1000 }));
-}
-const stats = (vals) => {
-  vals.sort((a, b) => a - b);
-  const q = (f) => vals[Math.min(vals.length - 1, Math.floor(f * vals.length))];
-  return `median ${q(0.5).toFixed(3)} ms, mean ${(vals.reduce((s, v) => s + v, 0) / vals.length).toFixed(3)} ms, p95 ${q(0.95).toFixed(3)} ms`;
-};
 const list = traced.flatMap(frameTimes);
 console.log(`stick lab frame: ${setup.sticks} sticks rolling, device pixel ratio ${setup.dpr}, bitmaps ${setup.bitmaps.join(' and ')} px, ` +
   `drift test sampling; ${list.length} frames over ${RUNS} runs (result: ${result})`);
