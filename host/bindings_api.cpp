@@ -88,16 +88,7 @@ void installLayout(const HttpRequest& req, HttpResponse& res) {
 }
 
 void backupNow(const HttpRequest& req, HttpResponse& res) {
-  std::string path;
-  if (!readJSON(req, {{"Path", &path}})) return jsonError(res, 400, "bad request");
-  auto in = knownInstall(path);
-  if (!in) return jsonError(res, 400, kNotOnTheList);
-  auto made = makeBackup(*in, "");
-  if (!made) return jsonError(res, 400, made.error());
-  Json out = Json::object();
-  out["backup"] = backupInfoJson(*made);
-  out["running"] = gameRunning();
-  jsonOut(res, 200, out);
+  answerNewBackup(req, res, [](const Install& in) { return makeBackup(in, ""); });
 }
 
 void backups(const HttpRequest&, HttpResponse& res) {
@@ -152,6 +143,20 @@ void openFolder(const HttpRequest& req, HttpResponse& res) {
 }
 
 }  // namespace
+
+void answerNewBackup(const HttpRequest& req, HttpResponse& res,
+                     const std::function<Result<BackupInfo>(const Install&)>& make) {
+  std::string path;
+  if (!readJSON(req, {{"Path", &path}})) return jsonError(res, 400, "bad request");
+  auto in = knownInstall(path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  auto made = make(*in);
+  if (!made) return jsonError(res, 400, made.error());
+  Json out = Json::object();
+  out["backup"] = backupInfoJson(*made);
+  out["running"] = gameRunning();
+  jsonOut(res, 200, out);
+}
 
 bool validLayoutName(std::string_view name) {
   constexpr std::string_view prefix = "layout_", suffix = ".xml";

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
+
+#include "archive.h"
+#include "discovery.h"
 #include "router.h"
 
 /// "layout_" + 1 to 80 letters, digits or "_" + ".xml", case-sensitive.
@@ -13,6 +17,11 @@ bool validLayoutName(std::string_view name);
 bool looksLikeLayout(std::string_view xml);
 
 void registerSC(Router& router, const Guard& guard);
+
+/// Answers a request {"path"} with a new backup of that install made by
+/// `make`: {"backup": the record, "running": whether the game runs}.
+void answerNewBackup(const HttpRequest& req, HttpResponse& res,
+                     const std::function<Result<BackupInfo>(const Install&)>& make);
 
 /// The one message for a path that names no known install.
 extern const char* const kNotOnTheList;

@@ -98,16 +98,8 @@ void preview(const HttpRequest& req, HttpResponse& res) {
 }
 
 void backupNow(const HttpRequest& req, HttpResponse& res) {
-  std::string path;
-  if (!readJSON(req, {{"Path", &path}})) return jsonError(res, 400, "bad request");
-  auto in = knownInstall(path);
-  if (!in) return jsonError(res, 400, kNotOnTheList);
-  auto made = makeSettingsBackup(*in, "");
-  if (!made) return jsonError(res, 400, made.error());
-  Json out = Json::object();
-  out["backup"] = backupInfoJson(*made);
-  out["running"] = gameRunning();
-  jsonOut(res, 200, out);
+  // An empty note: the backup goes to the shared folder when one is set.
+  answerNewBackup(req, res, [](const Install& in) { return makeSettingsBackup(in, ""); });
 }
 
 void restore(const HttpRequest& req, HttpResponse& res) {
