@@ -1257,7 +1257,17 @@ function drawStick(gp, s, st, n) {
   if (tr.n < TRAIL_MAX) tr.n++;
   recordSector(st.bins, x, y);
   const r = Math.sqrt(x * x + y * y);
-  drawMap(h, s, st, x, y);
+  // A stick at rest for a whole trail's length looks the same every frame:
+  // redraw only when something on the map can have changed.
+  if (x === h.restX && y === h.restY) h.restFrames++;
+  else { h.restX = x; h.restY = y; h.restFrames = 0; }
+  const dz = stickDeadzone(s.drift, st);
+  const filledNow = filledSectors(st.bins);
+  if (h.restFrames <= TRAIL_MAX || dz !== h.drawnDz || h.W !== h.drawnW || h.d !== h.drawnD ||
+      filledNow !== h.drawnFilled || tr.n !== h.drawnTrail) {
+    drawMap(h, s, st, x, y);
+    h.drawnDz = dz; h.drawnW = h.W; h.drawnD = h.d; h.drawnFilled = filledNow; h.drawnTrail = tr.n;
+  }
 
   if (x !== h.kx) { h.kx = x; h.tx.data = signedText(x); }
   if (y !== h.ky) { h.ky = y; h.ty.data = signedText(y); }
@@ -1265,7 +1275,7 @@ function drawStick(gp, s, st, n) {
   if (reach !== h.kReach) { h.kReach = reach; h.reach.data = PERCENT[reach]; }
   const angle = r > ANGLE_MIN_R ? Math.round(stickAngle(x, y)) : -1;
   if (angle !== h.kAngle) { h.kAngle = angle; h.angle.data = angle < 0 ? '-' : DEGREES[angle]; }
-  const filled = filledSectors(st.bins);
+  const filled = filledNow;
   const cov = Math.round(filled / STICK_SECTORS * 100);
   if (cov !== h.kCov) { h.kCov = cov; h.cov.data = PERCENT[cov]; }
 
