@@ -425,6 +425,7 @@ function pictureWidth(view, count) {
 // for a verdict.
 const SECTOR_MIN_R = 0.5;
 const TRAIL_MAX = 90;
+const TRAIL_BANDS = 10;
 const GAUGE_MIN = 15;
 const VERDICT_COVERAGE = 0.9;
 const OUTLINE_FULL = 86;
@@ -1234,6 +1235,10 @@ function sizeCanvas(h) {
   h.base.width = W;
   h.base.height = W;
   drawBase(h);
+  // The unchanging part shows as the map's background, so a frame only
+  // clears and draws what moves.
+  h.canvas.style.backgroundImage = 'url(' + h.base.toDataURL() + ')';
+  h.canvas.style.backgroundSize = '100% 100%';
 }
 
 function onResize() {
@@ -1375,7 +1380,6 @@ function drawMap(h, s, st, x, y) {
   ctx.setLineDash(h.noDash);
   ctx.lineCap = 'butt';
   ctx.clearRect(0, 0, W, W);
-  ctx.drawImage(h.base, 0, 0);
 
   // the deadzone the drift test suggests for this stick
   const dz = stickDeadzone(s.drift, st);
@@ -1442,21 +1446,29 @@ function drawMap(h, s, st, x, y) {
   if (n > 1) {
     ctx.globalCompositeOperation = 'lighter';
     ctx.lineCap = 'round';
+    ctx.lineJoin = 'round';
     const first = (tr.head - n + 1 + TRAIL_MAX) % TRAIL_MAX;
-    let k0 = first;
-    for (let i = 1; i < n; i++) {
-      const k1 = (first + i) % TRAIL_MAX;
-      const a = i / n;
+    // Segments in a few bands of one style each: one stroke per band
+    // instead of one per segment keeps a moving stick cheap to draw.
+    for (let b = 0; b < TRAIL_BANDS; b++) {
+      const i0 = 1 + Math.floor((n - 1) * b / TRAIL_BANDS);
+      const i1 = 1 + Math.floor((n - 1) * (b + 1) / TRAIL_BANDS);
+      if (i1 <= i0) continue;
+      let k = (first + i0 - 1) % TRAIL_MAX;
       ctx.beginPath();
-      ctx.moveTo(C + tr.x[k0] * R, C + tr.y[k0] * R);
-      ctx.lineTo(C + tr.x[k1] * R, C + tr.y[k1] * R);
-      ctx.strokeStyle = trailStyle(n, i);
-      ctx.lineWidth = (1 + 4 * a) * d;
+      ctx.moveTo(C + tr.x[k] * R, C + tr.y[k] * R);
+      for (let i = i0; i < i1; i++) {
+        k = (first + i) % TRAIL_MAX;
+        ctx.lineTo(C + tr.x[k] * R, C + tr.y[k] * R);
+      }
+      const mid = Math.round((i0 + i1 - 1) / 2);
+      ctx.strokeStyle = trailStyle(n, mid);
+      ctx.lineWidth = (1 + 4 * mid / n) * d;
       ctx.stroke();
-      k0 = k1;
     }
     ctx.globalCompositeOperation = 'source-over';
     ctx.lineCap = 'butt';
+    ctx.lineJoin = 'miter';
   }
 
   // the current position
@@ -1656,12 +1668,17 @@ function checkDriftTarget() {
 // ---------------------------------------------------------------- summary
 
 let summaryAt = NEVER;
+let summaryShown = '';  // the summary markup on screen
 
 function renderSummary(gp, s) {
   const now = performance.now();
   if (now - summaryAt <= SUMMARY_MS) return;
   summaryAt = now;
-  $('summary').innerHTML = summaryHTML(s);
+  // Markup that has not changed is not parsed and laid out again.
+  const html = summaryHTML(s);
+  if (html === summaryShown) return;
+  summaryShown = html;
+  $('summary').innerHTML = html;
 }
 
 // ---------------------------------------------------------------- vibration
