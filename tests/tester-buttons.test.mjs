@@ -2,28 +2,19 @@
 // gamepads and a driven clock: tags, double presses, triggers, mode
 // switches, chips, hats, axis rings and a pad without buttons.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startHost } from './host.mjs';
-import { launch, openPage, pads } from './tester-pads.mjs';
+import { pads, testerSession } from './tester-pads.mjs';
 
 const T0 = Date.UTC(2026, 0, 5, 10, 0, 0);
 const XBOX = { id: 'Xbox 360 Controller (XInput STANDARD GAMEPAD)', mapping: 'standard', buttons: 17, axes: 4 };
 const X56T = { id: 'Saitek X56 Throttle (Vendor: 0738 Product: a221)', buttons: 36, axes: 8 };
 const HAT_REST = 3.2857;
 
-let host, browser;
-before(async () => {
-  host = await startHost();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await host?.stop();
-});
+const session = testerSession();
 
 async function open(desc) {
-  const page = await openPage(browser, host.base + '/', { t0: T0 });
+  const page = await session.open({ t0: T0 });
   const p = pads(page);
   await p.add(desc);
   await p.frames(2);

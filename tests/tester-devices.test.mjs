@@ -2,24 +2,15 @@
 // disconnecting, the "Shown as" choice, "Reset session", the report-rate
 // pill and where every tag lands on every picture.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startHost } from './host.mjs';
-import { launch, openPage, pads } from './tester-pads.mjs';
+import { pads, testerSession } from './tester-pads.mjs';
 
 const T0 = Date.UTC(2026, 0, 5, 10, 0, 0);
 const XBOX = { id: 'Xbox 360 Controller (XInput STANDARD GAMEPAD)', mapping: 'standard', buttons: 17, axes: 4 };
 const X56T = { id: 'Saitek X56 Throttle (Vendor: 0738 Product: a221)', buttons: 36, axes: 8 };
 
-let host, browser;
-before(async () => {
-  host = await startHost();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await host?.stop();
-});
+const session = testerSession();
 
 const tap = async (p, index, b) => {
   await p.button(index, b, true); await p.frames();
@@ -27,7 +18,7 @@ const tap = async (p, index, b) => {
 };
 
 test('connecting keeps sessions, disconnecting drops them, the first remaining pad is selected', async () => {
-  const page = await openPage(browser, host.base + '/', { t0: T0 });
+  const page = await session.open({ t0: T0 });
   const p = pads(page);
   assert.equal(await page.locator('#waiting').isVisible(), true);
   await p.add({ ...XBOX, index: 0 });
@@ -69,7 +60,7 @@ test('connecting keeps sessions, disconnecting drops them, the first remaining p
 });
 
 test('"Shown as" picks a profile and keeps the results; "Reset session" clears them', async () => {
-  const page = await openPage(browser, host.base + '/', { t0: T0 });
+  const page = await session.open({ t0: T0 });
   const p = pads(page);
   const id = 'Mystery stick (Vendor: 1234 Product: 5678)';
   await p.add({ id, buttons: 20, axes: 2 });
@@ -113,7 +104,7 @@ test('"Shown as" picks a profile and keeps the results; "Reset session" clears t
 });
 
 test('the report-rate pill stays silent for an untouched pad and measures a moving one', async () => {
-  const page = await openPage(browser, host.base + '/', { t0: T0 });
+  const page = await session.open({ t0: T0 });
   const p = pads(page);
   await p.add({ id: 'Controller (XBOX 360 For Windows)', buttons: 10, axes: 5 });
   // Like Chromium with such pads: a new timestamp on every 4 ms poll, moving or not.
@@ -142,7 +133,7 @@ test('the report-rate pill stays silent for an untouched pad and measures a movi
 });
 
 test('every tag of every profile is centred on its anchor', async () => {
-  const page = await openPage(browser, host.base + '/');
+  const page = await session.open();
   await pads(page).add({ id: 'Picture pad', buttons: 60, axes: 8 });
   const keys = await page.evaluate(() => KVN_PROFILES.map((q) => q.key));
   assert.equal(keys.length, 16);

@@ -5,26 +5,17 @@
 // the stick map with its deadzone is saved there as a picture.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startHost } from './host.mjs';
-import { launch, openPage, pads } from './tester-pads.mjs';
+import { pads, testerSession } from './tester-pads.mjs';
 
 const T0 = Date.UTC(2026, 0, 5, 10, 0, 0);
 const PAD = { id: 'Generic stick', buttons: 4, axes: 6 };
 
-let host, browser;
-before(async () => {
-  host = await startHost();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await host?.stop();
-});
+const session = testerSession();
 
 async function open(...descs) {
-  const page = await openPage(browser, host.base + '/', { t0: T0, viewport: { width: 1500, height: 1400 } });
+  const page = await session.open({ t0: T0, viewport: { width: 1500, height: 1400 } });
   const p = pads(page);
   for (const d of descs) await p.add(d);
   await p.frames(2);

@@ -1,6 +1,9 @@
 // Simulated gamepads for the tester's browser tests: the page's gamepad list
 // is replaced by plain objects that the test drives through window.kvnPads.
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+
+import { startHost } from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--no-first-run'];
@@ -93,4 +96,19 @@ export function pads(page) {
     // the tag with this label on the picture
     tag: (label) => page.locator('#stage .tag').filter({ has: page.locator('.lbl', { hasText: new RegExp(`^${label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`) }) }),
   };
+}
+
+// One real host and one browser for a test file: started before its tests,
+// stopped after them. `open` gives a page of that host with simulated pads.
+export function testerSession() {
+  let host, browser;
+  before(async () => {
+    host = await startHost();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await host?.stop();
+  });
+  return { open: (options) => openPage(browser, host.base + '/', options) };
 }

@@ -2,26 +2,17 @@
 // the real host, with simulated gamepads and a driven clock.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startHost } from './host.mjs';
-import { launch, openPage, pads } from './tester-pads.mjs';
+import { pads, testerSession } from './tester-pads.mjs';
 
 const T0 = Date.UTC(2026, 0, 5, 10, 0, 0);
 const XBOX = { id: 'Xbox 360 Controller (XInput STANDARD GAMEPAD)', mapping: 'standard', buttons: 17, axes: 4 };
 
-let host, browser;
-before(async () => {
-  host = await startHost();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await host?.stop();
-});
+const session = testerSession();
 
 async function open(...descs) {
-  const page = await openPage(browser, host.base + '/', { t0: T0 });
+  const page = await session.open({ t0: T0 });
   const p = pads(page);
   for (const d of descs) await p.add(d);
   await p.frames(2);
