@@ -7,6 +7,12 @@
 #include "folders.h"
 #include "test_sandbox.h"
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::string sep() { return fromPath(fs::path("/").make_preferred()); }
@@ -205,3 +211,28 @@ TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
   auto killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
   (void)killed;
 }
+
+#ifndef _WIN32
+// A game that has exited but is not yet reaped by its parent no longer runs.
+TEST(Discovery, GameThatEndedButIsNotReapedIsNotRunning) {
+  Sandbox box;
+  auto exe = P(box.dir("bin"), "StarCitizen.exe");
+  makeFolders(toPath(box.dir("bin")));
+  fs::copy_file("/bin/sleep", toPath(exe));
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execl(exe.c_str(), exe.c_str(), "30", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  bool seen = false;
+  for (int i = 0; i < 50 && !(seen = gameRunning()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(seen);
+  ::kill(pid, SIGTERM);
+  siginfo_t info{};
+  // Wait for the exit without reaping, so the process stays a zombie.
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_FALSE(gameRunning());
+  ::waitpid(pid, nullptr, 0);
+}
+#endif

@@ -204,6 +204,17 @@ bool prepareListener(std::intptr_t sock) {
 
 std::vector<std::string> drives() { return {"/"}; }
 
+namespace {
+// /proc/<pid>/stat reads "pid (comm) S ...": the state follows the last ')'.
+bool isZombie(const std::string& procDir) {
+  std::ifstream stat(procDir + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+}  // namespace
+
 bool processRunning(std::string_view exeName) {
   DIR* proc = ::opendir("/proc");
   if (!proc) return false;
@@ -216,6 +227,7 @@ bool processRunning(std::string_view exeName) {
   while (auto* e = ::readdir(proc)) {
     if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
     std::string base = std::string("/proc/") + e->d_name;
+    if (isZombie(base)) continue;  // ended, only waiting for its parent to reap it
     // The kernel's name is cut at 15 bytes; the command line's first word
     // holds the whole name (under Wine, the Windows path of the program).
     std::ifstream cmd(base + "/cmdline", std::ios::binary);

@@ -51,6 +51,14 @@ function fakeGame(sandbox) {
   return spawn(exe, ['60'], { stdio: 'ignore' });
 }
 
+// Ends the fake game and waits until it is gone, so the next check cannot see it.
+function endGame(game) {
+  if (game.exitCode !== null || game.signalCode !== null) return Promise.resolve();
+  const gone = new Promise((resolve) => game.once('exit', resolve));
+  game.kill();
+  return gone;
+}
+
 test('installs, layout install with safety backup, backups, restore and folders', async () => {
   const host = await startHost();
   const call = client(host);
@@ -117,7 +125,7 @@ test('installs, layout install with safety backup, backups, restore and folders'
       const refused = await call('/api/sc/restore', { name: second.json.backup, path: live.path });
       assert.equal(refused.json.error, 'Close Star Citizen first. The game rewrites its bindings when it exits, which would undo the restore.');
     } finally {
-      sleeper.kill();
+      await endGame(sleeper);
     }
 
     const backup = await call('/api/sc/backup', { path: live.path });
