@@ -75,6 +75,7 @@ test('with 47815 taken by another program the host serves on a port of its own',
     assert.ok(await waitForPing(Number(m[1])));
   } finally {
     child.kill('SIGKILL');
+    await waitForExit(child, 5000);
     await new Promise((r) => other.close(r));
     sandbox.cleanup();
   }
@@ -117,6 +118,7 @@ test('after the app window closes the host ends at the grace check', async () =>
     assert.doesNotMatch(readLog(browserLog), /[0-9a-f]{48}/);
   } finally {
     child.kill('SIGKILL');
+    await waitForExit(child, 5000);
     sandbox.cleanup();
   }
 });
@@ -135,6 +137,7 @@ test('a page that lives on after its browser process keeps the host through the 
     assert.equal(await waitForExit(child, 8000), 0);
   } finally {
     child.kill('SIGKILL');
+    await waitForExit(child, 5000);
     sandbox.cleanup();
   }
 });
