@@ -161,3 +161,104 @@ TEST(WindowsStore, UntrustedCertificateAndDeadline) {
   ASSERT_FALSE(late);
   EXPECT_EQ(late.error(), "the store did not answer in time");
 }
+
+// The WinHTTP client against a test store whose authority scripts/windows-test
+// adds to the machine's root store (Wine's) while the suite runs: the
+// live answer is cached, a failing store falls back on the cache, and
+// without a cache the route answers 502 with the store's status. The
+// stores are named "localhost:<port>", as Wine matches only DNS names of a
+// certificate against the host.
+#include <wincrypt.h>
+
+namespace {
+
+// The test authority in PEM form, as a certificate for the crypt32 calls.
+std::vector<BYTE> authorityDer(const std::string& pemFile) {
+  std::ifstream in(toPath(pemFile), std::ios::binary);
+  std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  DWORD size = 0;
+  if (!CryptStringToBinaryA(pem.c_str(), 0, CRYPT_STRING_BASE64HEADER, nullptr, &size, nullptr, nullptr)) return {};
+  std::vector<BYTE> der(size);
+  if (!CryptStringToBinaryA(pem.c_str(), 0, CRYPT_STRING_BASE64HEADER, der.data(), &size, nullptr, nullptr)) return {};
+  der.resize(size);
+  return der;
+}
+
+HttpResponse getGenerator(Router& router, const std::string& token) {
+  HttpRequest req;
+  req.method = "GET";
+  req.path = "/gen/x56.js";
+  req.target = req.path + "?t=" + token;
+  req.query.emplace("t", token);
+  req.headers.emplace("Host", "127.0.0.1:47815");
+  HttpResponse res;
+  router.dispatch(req, res);
+  return res;
+}
+
+}  // namespace
+
+TEST(WindowsStore, LiveThenCachedThen502WithoutACache) {
+  auto live = platform::env("KVN_TEST_STORE").value_or("");
+  auto failing = platform::env("KVN_TEST_STORE_FAILING").value_or("");
+  auto authority = platform::env("KVN_TEST_STORE_AUTHORITY").value_or("");
+  if (live.empty() || failing.empty() || authority.empty()) GTEST_SKIP() << "no test servers";
+  Sandbox box;
+  const std::string token(48, 't');
+  Guard guard("127.0.0.1:47815", token);
+  Router router;
+  registerStore(router, guard);
+  auto cache = toPath(appData()) / "cache" / "sc-x56-generator.js";
+
+  updateSettings([&](Settings& s) { s.StoreHost = live; });
+  auto first = getGenerator(router, token);
+  ASSERT_EQ(first.status, 200) << first.body;
+  EXPECT_EQ(first.header("X-KVN-Source"), "live");
+  EXPECT_NE(first.body.find("root.HVX56"), std::string::npos);
+  std::ifstream cached(cache, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(cached)), std::istreambuf_iterator<char>()), first.body);
+  cached.close();
+
+  updateSettings([&](Settings& s) { s.StoreHost = failing; });
+  auto fallback = getGenerator(router, token);
+  EXPECT_EQ(fallback.status, 200) << fallback.body;
+  EXPECT_EQ(fallback.header("X-KVN-Source"), "cached");
+  EXPECT_EQ(fallback.body, first.body);
+
+  fs::remove(cache);
+  auto none = getGenerator(router, token);
+  EXPECT_EQ(none.status, 502);
+  EXPECT_EQ(none.body, "The XML generator could not be loaded: " + failing + " answered 500\n");
+}
+
+// Run by scripts/windows-test in a process of its own before the suite:
+// Wine's chain engine reads the root store once per process, so an
+// authority added during a test would not count until the next one.
+TEST(DISABLED_Setup, TrustTheTestAuthority) {
+  auto authority = platform::env("KVN_TEST_STORE_AUTHORITY").value_or("");
+  ASSERT_FALSE(authority.empty());
+  auto der = authorityDer(authority);
+  ASSERT_FALSE(der.empty()) << "no certificate in " << authority;
+  HCERTSTORE root = CertOpenStore(CERT_STORE_PROV_SYSTEM_REGISTRY_W, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, L"Root");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(CertAddEncodedCertificateToStore(root, X509_ASN_ENCODING, der.data(), static_cast<DWORD>(der.size()),
+                                               CERT_STORE_ADD_REPLACE_EXISTING, nullptr));
+  CertCloseStore(root, 0);
+}
+
+// And after it, so the prefix trusts the test authority only while the suite runs.
+TEST(DISABLED_Setup, ForgetTheTestAuthority) {
+  auto authority = platform::env("KVN_TEST_STORE_AUTHORITY").value_or("");
+  ASSERT_FALSE(authority.empty());
+  auto der = authorityDer(authority);
+  ASSERT_FALSE(der.empty());
+  HCERTSTORE root = CertOpenStore(CERT_STORE_PROV_SYSTEM_REGISTRY_W, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, L"Root");
+  ASSERT_NE(root, nullptr);
+  PCCERT_CONTEXT wanted = CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), static_cast<DWORD>(der.size()));
+  ASSERT_NE(wanted, nullptr);
+  auto found = CertFindCertificateInStore(root, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, wanted, nullptr);
+  CertFreeCertificateContext(wanted);
+  EXPECT_NE(found, nullptr);
+  if (found) EXPECT_TRUE(CertDeleteCertificateFromStore(found));
+  CertCloseStore(root, 0);
+}
