@@ -1,0 +1,31 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import { ROOT } from '../tests/host.mjs';
+import { launch } from '../tests/tester-pads.mjs';
+const src = fs.readFileSync(path.join(ROOT, 'bench/tester-frame.bench.mjs'), 'utf8');
+const harnessSrc = src.slice(src.indexOf('function harness()'), src.indexOf('const browser'));
+const harness = new Function(harnessSrc + '; return harness;')();
+const browser = await launch();
+const page = await browser.newPage({ viewport: { width: 1500, height: 1000 } });
+await page.addInitScript(harness);
+await page.goto('file://' + path.join(ROOT, 'build/native/page/index.html'));
+await page.evaluate(() => kvnBench.start());
+await page.waitForTimeout(1000);
+const cdp = await page.context().newCDPSession(page);
+await cdp.send('HeapProfiler.enable');
+await cdp.send('HeapProfiler.startSampling', { samplingInterval: 256, includeObjectsCollectedByMajorGC: true, includeObjectsCollectedByMinorGC: true });
+await page.waitForTimeout(4000);
+const { profile } = await cdp.send('HeapProfiler.stopSampling');
+await browser.close();
+const self = new Map();
+const walk = (n, stack) => {
+  const f = n.callFrame;
+  const key = `${f.functionName || '(anon)'}:${f.lineNumber + 1}`;
+  const st = [...stack, key];
+  if (n.selfSize) { const k = st.slice(-3).join(' < '); self.set(k, (self.get(k) || 0) + n.selfSize); }
+  for (const c of n.children) walk(c, st);
+};
+walk(profile.head, []);
+const tot = [...self.values()].reduce((a, b) => a + b, 0);
+console.log('total KB', (tot / 1024).toFixed(0));
+for (const [k, v] of [...self.entries()].sort((a, b) => b[1] - a[1]).slice(0, 25)) console.log((v / 1024).toFixed(0).padStart(8), k);

@@ -1,0 +1,33 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import { ROOT } from '../tests/host.mjs';
+import { launch } from '../tests/tester-pads.mjs';
+const src = fs.readFileSync(path.join(ROOT, 'bench/tester-frame.bench.mjs'), 'utf8');
+const harnessSrc = src.slice(src.indexOf('function harness()'), src.indexOf('const browser'));
+const harness = new Function(harnessSrc + '; return harness;')();
+const browser = await launch();
+const page = await browser.newPage({ viewport: { width: 1500, height: 1000 } });
+await page.addInitScript(harness);
+await page.goto('file://' + path.join(ROOT, 'build/native/page/index.html'));
+await page.evaluate(() => kvnBench.start());
+await page.waitForTimeout(1000);
+const cdp = await page.context().newCDPSession(page);
+await cdp.send('Profiler.enable');
+await cdp.send('Profiler.setSamplingInterval', { interval: 50 });
+await cdp.send('Profiler.start');
+await page.waitForTimeout(6000);
+const { profile } = await cdp.send('Profiler.stop');
+await browser.close();
+const self = new Map();
+const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+const dt = profile.timeDeltas;
+const counts = new Map();
+profile.samples.forEach((id, i) => counts.set(id, (counts.get(id) || 0) + (dt[i] || 0)));
+for (const [id, us] of counts) {
+  const n = byId.get(id); const f = n.callFrame;
+  const key = `${f.functionName || '(anon)'} ${f.url.split('/').pop()}:${f.lineNumber + 1}`;
+  self.set(key, (self.get(key) || 0) + us);
+}
+const tot = [...self.entries()].filter(([k]) => !k.startsWith('(idle)') && !k.startsWith('(program)')).reduce((a, [, v]) => a + v, 0);
+console.log('total non-idle ms', (tot / 1000).toFixed(1));
+for (const [k, v] of [...self.entries()].sort((a, b) => b[1] - a[1]).slice(0, 30)) console.log((v / 1000).toFixed(1).padStart(8), k);
