@@ -165,9 +165,7 @@ TEST(WindowsStore, UntrustedCertificateAndDeadline) {
 // The WinHTTP client against a test store whose authority scripts/windows-test
 // adds to the machine's root store (Wine's) while the suite runs: the
 // live answer is cached, a failing store falls back on the cache, and
-// without a cache the route answers 502 with the store's status. The
-// stores are named "localhost:<port>", as Wine matches only DNS names of a
-// certificate against the host.
+// without a cache the route answers 502 with the store's status.
 #include <wincrypt.h>
 
 namespace {
