@@ -53,6 +53,7 @@ export async function startHost({ binary = 'korvane', sandbox = makeSandbox(), p
   const child = spawn(path.join(ROOT, 'build', binary), [], { env: sandbox.env, stdio: 'ignore' });
   if (!(await waitForPing(port)) || child.exitCode !== null) {
     child.kill('SIGKILL');
+    await waitForExit(child, 5000);
     throw new Error('the host did not answer /ping');
   }
   // A host that handed over to another instance has ended by now.
