@@ -95,10 +95,14 @@ test('a run stops, says so and lets go of the page when its pad goes away', asyn
     await page.click('#btnDrift');
     for (let k = 0; k < at; k++) await second(page, p);
     assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay on', name);
+    // the page behind takes no keyboard focus either
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('main, header'))), false, name);
     await p.remove(0);
     await p.frames(2);
     assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay', name);
     assert.match(await page.locator('#driftResult').textContent(), /^Drift test stopped: /, name);
+    assert.deepEqual(await page.evaluate(() => [document.querySelector('main').inert, document.querySelector('header').inert]), [false, false], name);
     assert.deepEqual(await page.locator('#tabs .tab b').allTextContents(), ['Other stick'], name);
     for (let k = 0; k < 9; k++) await second(page, p);
     assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay', name);

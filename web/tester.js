@@ -1600,7 +1600,7 @@ function startDrift() {
   const gp = pad();
   if (!gp || !sess() || driftWait || driftRun) return;
   setOverlay('Let go of the controller', '3', 'Starting in...');
-  $('overlay').classList.add('on');
+  showOverlay(true);
   const wait = { index: gp.index, id: gp.id, na: gp.axes.length, left: DRIFT_COUNT, timer: 0 };
   wait.timer = setInterval(() => {
     wait.left--;
@@ -1614,6 +1614,16 @@ function startDrift() {
     setOverlay('Measuring - hands off', '5', 'seconds left');
   }, 1000);
   driftWait = wait;
+}
+
+// While the overlay is up, the page behind it takes neither clicks nor
+// keyboard focus.
+function showOverlay(on) {
+  $('overlay').classList.toggle('on', on);
+  for (const sel of ['header.top', 'main']) {
+    const el = document.querySelector(sel);
+    if (el) el.inert = on;
+  }
 }
 
 function setOverlay(title, count, sub) {
@@ -1638,7 +1648,7 @@ function driftSample(gp, t) {
   }
   const s = sess();
   driftRun = null;
-  $('overlay').classList.remove('on');
+  showOverlay(false);
   if (!s) return;
   s.drift = run.samples.map((a, i) => (s.hat[i] ? null : driftRow(i, a)));
   $('driftResult').innerHTML = renderDrift(s, s.drift);
@@ -1654,7 +1664,7 @@ function abandonDrift() {
   if (driftWait) clearInterval(driftWait.timer);
   driftWait = null;
   driftRun = null;
-  $('overlay').classList.remove('on');
+  showOverlay(false);
   $('driftResult').innerHTML = '<p class="driftStop">' +
     escText('Drift test stopped: the controller under test was disconnected or another one was selected. Run it again.') + '</p>';
 }
