@@ -224,10 +224,11 @@ bool processRunning(std::string_view exeName) {
   };
   const std::string want = lower(std::string(exeName));
   bool found = false;
-  while (auto* e = ::readdir(proc)) {
+  while (!found) {
+    auto* e = ::readdir(proc);
+    if (!e) break;
     if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
     std::string base = std::string("/proc/") + e->d_name;
-    if (isZombie(base)) continue;  // ended, only waiting for its parent to reap it
     // The kernel's name is cut at 15 bytes; the command line's first word
     // holds the whole name (under Wine, the Windows path of the program).
     std::ifstream cmd(base + "/cmdline", std::ios::binary);
@@ -235,17 +236,15 @@ bool processRunning(std::string_view exeName) {
     std::getline(cmd, first, '\0');
     auto slash = first.find_last_of("/\\");
     std::string name = slash == std::string::npos ? first : first.substr(slash + 1);
-    if (lower(name) == want) {
-      found = true;
-      break;
+    bool named = lower(name) == want;
+    if (!named) {
+      std::ifstream comm(base + "/comm");
+      std::string c;
+      std::getline(comm, c);
+      named = !c.empty() && lower(c) == want;
     }
-    std::ifstream comm(base + "/comm");
-    std::string c;
-    std::getline(comm, c);
-    if (!c.empty() && lower(c) == want) {
-      found = true;
-      break;
-    }
+    // An ended process that only waits for its parent to reap it is not running.
+    found = named && !isZombie(base);
   }
   ::closedir(proc);
   return found;
