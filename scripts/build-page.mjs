@@ -1,10 +1,13 @@
 #!/usr/bin/env node
-// Builds the one served document: inlines the style sheet, the three
+// Builds the one served document: inlines the style sheets, the three
 // scripts and every picture (SVG sources rendered to PNG or WebP with
-// Debian's rsvg-convert and cwebp) into web/index.html.
+// Debian's rsvg-convert and cwebp) into web/index.html. A script whose
+// source sits in a folder is an ES module entry: esbuild bundles it with
+// everything it imports into one enclosed script.
 // Usage: build-page.mjs <web folder> <output file>
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
+import { buildSync } from 'esbuild';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -47,8 +50,25 @@ function read(name) {
 
 let html = read('index.html');
 html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, file) => `<style>\n${inlinePictures(read(file))}</style>`);
+// An entry in a folder is bundled; a plain file is inlined as it is, so its
+// top-level names stay page-wide.
+function scriptText(file) {
+  if (!file.includes('/')) return read(file);
+  const out = buildSync({
+    entryPoints: [path.join(webDir, file)],
+    bundle: true,
+    format: 'iife',
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
+    write: false,
+    logLevel: 'silent',
+  });
+  return out.outputFiles[0].text;
+}
+
 html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, file) => {
-  const code = inlinePictures(read(file)).replace(/<\/(script)/gi, '<\\/$1');
+  const code = inlinePictures(scriptText(file)).replace(/<\/(script)/gi, '<\\/$1');
   return `<script>\n${code}</script>`;
 });
 html = inlinePictures(html);

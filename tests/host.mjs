@@ -61,7 +61,7 @@ export async function startHost({ binary = 'korvane', sandbox = makeSandbox(), p
   if (child.exitCode !== null) throw new Error(`port ${port} is held by another Korvane`);
   const base = `http://127.0.0.1:${port}`;
   const page = await (await fetch(base + '/')).text();
-  const token = (page.match(/const KVN_TOKEN = '([0-9a-f]{48})'/) || [])[1];
+  const token = (page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/) || [])[1];
   return {
     child, sandbox, base, token, page,
     async stop() {

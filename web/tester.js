@@ -1,15 +1,19 @@
 // Korvane's controller tester and the page frame it shares with the other
 // views. Names declared here are page-wide; the bindings and settings views
-// (views.js) reach the tester only through `pads` and `detect`.
+// (web/views/) reach the tester only through `pads` and `detect`.
 // Pure logic sits in plain functions that Node tests load directly; the
 // start block at the bottom only runs in a browser.
 'use strict';
 
 const VERSION = '1.5.0';
-// The host writes its run token over this placeholder when it serves the page.
-const KVN_TOKEN = '@KVNTOKEN@';
-// Inside the app exactly when the placeholder was replaced.
-const HAS_API = !KVN_TOKEN.includes('@');
+// The host writes its run token over the placeholder in the "kvn-token"
+// meta element when it serves the page; inside the app exactly when it did.
+const HAS_API = (() => {
+  if (typeof document === 'undefined') return false;
+  const meta = document.querySelector('meta[name="kvn-token"]');
+  const token = meta ? meta.getAttribute('content') || '' : '';
+  return token !== '' && !token.includes('@');
+})();
 const HEARTBEAT_MS = 5000;
 
 // ---------------------------------------------------------------- shared

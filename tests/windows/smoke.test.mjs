@@ -23,7 +23,7 @@ before(async () => {
   host = spawn(WINE, [exe], { stdio: 'ignore' });
   assert.ok(await waitForPing(PORT, 60000), 'Korvane.exe answers /ping');
   const page = await (await fetch(base + '/')).text();
-  token = (page.match(/const KVN_TOKEN = '([0-9a-f]{48})'/) || [])[1];
+  token = (page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/) || [])[1];
 });
 after(async () => {
   host?.kill('SIGKILL');
