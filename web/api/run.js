@@ -2,7 +2,10 @@
 // page's "kvn-token" meta element when it serves the page; a page served by
 // an ordinary web server keeps the placeholder and runs stand-alone.
 function readToken() {
-  if (typeof document === 'undefined') return '@KVNTOKEN' + '@';
+  // Without a document (Node tests) there is no token: stand-alone. The
+  // placeholder's text must not appear here: the bundler would fold any
+  // expression spelling it into a second copy in the built page.
+  if (typeof document === 'undefined') return '';
   const meta = document.querySelector('meta[name="kvn-token"]');
   return meta ? meta.getAttribute('content') || '' : '';
 }
