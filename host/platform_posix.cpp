@@ -10,15 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <curl/curl.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
 #include "files.h"
@@ -255,141 +251,6 @@ std::tm localTime(std::time_t t) {
   std::tm fields{};
   ::localtime_r(&t, &fields);
   return fields;
-}
-
-// --- HTTPS client (libcurl) -------------------------------------------------
-
-namespace {
-
-struct CurlHandle {
-  CURL* h = curl_easy_init();
-  ~CurlHandle() {
-    if (h) curl_easy_cleanup(h);
-  }
-};
-
-struct CurlHeaders {
-  curl_slist* list = nullptr;
-  ~CurlHeaders() { curl_slist_free_all(list); }
-  void add(const std::string& line) {
-    if (auto* l = curl_slist_append(list, line.c_str())) list = l;
-  }
-};
-
-struct BodySink {
-  CURL* h = nullptr;
-  std::string location;  // of the last redirect seen
-  std::string body;
-  std::size_t limit = 0;
-  bool stopped = false;  // we ended the transfer on purpose
-};
-
-std::size_t takeBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* sink = static_cast<BodySink*>(user);
-  std::size_t n = size * count;
-  long status = 0;
-  curl_easy_getinfo(sink->h, CURLINFO_RESPONSE_CODE, &status);
-  if (status != 200) {
-    // Only a 200 answer's body is wanted; stop reading the rest.
-    sink->stopped = true;
-    return 0;
-  }
-  std::size_t room = sink->limit - sink->body.size();
-  if (n < room) {
-    sink->body.append(data, n);
-    return n;
-  }
-  // The limit is reached: keep what fits and leave the rest unread.
-  sink->body.append(data, room);
-  sink->stopped = true;
-  return n == room ? n : 0;
-}
-
-std::size_t takeHeader(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* sink = static_cast<BodySink*>(user);
-  std::string_view line(data, size * count);
-  if (line.size() > 9 && strncasecmp(line.data(), "location:", 9) == 0) {
-    line.remove_prefix(9);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
-    sink->location = line;
-  }
-  return size * count;
-}
-
-// The system's trusted roots plus those of SSL_CERT_FILE, as one PEM text
-// (curl's own CA file setting would replace the system's roots).
-Result<std::string> extraRoots(CURL* h) {
-  auto file = env("SSL_CERT_FILE").value_or("");
-  if (file.empty()) return std::string();
-  auto extra = readFile(file);
-  if (!extra) return fault("cannot read the certificates of SSL_CERT_FILE (" + file + ")");
-  std::string pem;
-  char* systemBundle = nullptr;
-  if (curl_easy_getinfo(h, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle) {
-    if (auto sys = readFile(systemBundle)) pem = *sys + "\n";
-  }
-  return pem + *extra;
-}
-
-}  // namespace
-
-Result<HttpsAnswer> httpsGet(const std::string& url,
-                             const std::vector<std::pair<std::string, std::string>>& headers,
-                             std::size_t limit, std::chrono::milliseconds timeLimit) {
-  static std::once_flag curlReady;
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
-  CurlHandle c;
-  if (!c.h) return fault("the HTTPS client could not start");
-  CurlHeaders head;
-  // curl adds "Accept: */*" of its own unless told not to.
-  head.add("Accept:");
-  for (const auto& [name, value] : headers) head.add(name + ": " + value);
-
-  auto roots = extraRoots(c.h);
-  if (!roots) return fault(roots.error());
-  BodySink sink;
-  sink.h = c.h;
-  sink.limit = limit;
-  char detail[CURL_ERROR_SIZE] = {};
-
-  curl_easy_setopt(c.h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c.h, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(c.h, CURLOPT_HTTPHEADER, head.list);
-  curl_easy_setopt(c.h, CURLOPT_PROTOCOLS_STR, "https");
-  // Redirects are followed, but downloaded code never comes over plain http.
-  curl_easy_setopt(c.h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c.h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c.h, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(c.h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c.h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!roots->empty()) {
-    curl_blob blob{roots->data(), roots->size(), CURL_BLOB_COPY};
-    curl_easy_setopt(c.h, CURLOPT_CAINFO_BLOB, &blob);
-  }
-  curl_easy_setopt(c.h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
-  curl_easy_setopt(c.h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c.h, CURLOPT_WRITEFUNCTION, takeBody);
-  curl_easy_setopt(c.h, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(c.h, CURLOPT_HEADERFUNCTION, takeHeader);
-  curl_easy_setopt(c.h, CURLOPT_HEADERDATA, &sink);
-  curl_easy_setopt(c.h, CURLOPT_ERRORBUFFER, detail);
-
-  CURLcode rc = curl_easy_perform(c.h);
-  long status = 0;
-  curl_easy_getinfo(c.h, CURLINFO_RESPONSE_CODE, &status);
-  if (rc == CURLE_WRITE_ERROR && sink.stopped) rc = CURLE_OK;
-  if (rc != CURLE_OK) {
-    std::string why = detail[0] ? detail : curl_easy_strerror(rc);
-    if (rc == CURLE_UNSUPPORTED_PROTOCOL && !sink.location.empty())
-      why = "refused a redirect to " + sink.location + " (only https is followed)";
-    return fault("GET " + url + ": " + why);
-  }
-  HttpsAnswer answer;
-  answer.Status = static_cast<int>(status);
-  if (answer.Status == 200) answer.Body = std::move(sink.body);
-  return answer;
 }
 
 }  // namespace platform
