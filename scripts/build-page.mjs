@@ -7,7 +7,7 @@
 // Usage: build-page.mjs <web folder> <output file>
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { buildSync } from 'esbuild';
+import { build } from 'esbuild';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -50,11 +50,31 @@ function read(name) {
 
 let html = read('index.html');
 html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, file) => `<style>\n${inlinePictures(read(file))}</style>`);
+// Modules whose exports an earlier script puts on the page under the same
+// names: a later script reads them from there instead of carrying a second
+// copy (the profile table holds every device picture).
+const PAGE_WIDE = { 'profiles/table.js': ['KVN_PROFILES'] };
+
+// Bundles each module of PAGE_WIDE into the first entry that reaches it;
+// later entries get a stand-in that reads the page-wide names.
+const bundledOnce = new Set();
+const pageWidePlugin = {
+  name: 'page-wide',
+  setup(b) {
+    const files = new Map(Object.entries(PAGE_WIDE).map(([file, names]) => [path.resolve(webDir, file), names]));
+    b.onLoad({ filter: /\.js$/ }, (args) => {
+      const names = files.get(path.resolve(args.path));
+      if (!names || !bundledOnce.has(path.resolve(args.path))) return undefined;
+      return { contents: names.map((n) => `export const ${n} = globalThis.${n};`).join('\n'), loader: 'js' };
+    });
+  },
+};
+
 // An entry in a folder is bundled; a plain file is inlined as it is, so its
 // top-level names stay page-wide.
-function scriptText(file) {
+async function scriptText(file) {
   if (!file.includes('/')) return read(file);
-  const out = buildSync({
+  const out = await build({
     entryPoints: [path.join(webDir, file)],
     bundle: true,
     format: 'iife',
@@ -62,13 +82,24 @@ function scriptText(file) {
     charset: 'utf8',
     legalComments: 'none',
     write: false,
+    metafile: true,
     logLevel: 'silent',
+    plugins: [pageWidePlugin],
   });
+  for (const input of Object.keys(out.metafile.inputs)) {
+    const abs = path.resolve(input);
+    if (Object.keys(PAGE_WIDE).some((f) => path.resolve(webDir, f) === abs)) bundledOnce.add(abs);
+  }
   return out.outputFiles[0].text;
 }
 
+// Scripts are bundled in document order, so a page-wide module goes into
+// the first script that uses it.
+const scripts = [...html.matchAll(/<script src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+const texts = new Map();
+for (const file of scripts) texts.set(file, await scriptText(file));
 html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, file) => {
-  const code = inlinePictures(scriptText(file)).replace(/<\/(script)/gi, '<\\/$1');
+  const code = inlinePictures(texts.get(file)).replace(/<\/(script)/gi, '<\\/$1');
   return `<script>\n${code}</script>`;
 });
 html = inlinePictures(html);

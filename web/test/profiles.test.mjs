@@ -2,13 +2,13 @@
 // and every tag anchor sitting on the control its picture marks for it.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { KVN_PROFILES } from '../profiles/table.js';
+
 const WEB = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const { KVN_PROFILES } = createRequire(import.meta.url)('../profiles.js');
 
 // key, name, vidpid list, pictures as [name, w, h, tags]
 const TABLE = [

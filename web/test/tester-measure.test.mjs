@@ -2,10 +2,11 @@
 // Node: sectors and angles, roundness and its gauge, travel, jitter and
 // resolution, drift verdicts and deadzones, and the drift result's markup.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
-const T = createRequire(import.meta.url)('../tester.js');
+import { driftDeadzone, driftRows, gaugeOf, jitterClass, jitterOf, recordSector, roundnessOf, signed3, signedText, stepsText, stickAngle, stickDeadzone, stickSector, travelOf } from '../tester/measures.js';
+import { renderDrift } from '../tester/report.js';
+import { newSession } from '../tester/session.js';
 
 const close = (a, b, msg) => assert.ok(Math.abs(a - b) < 1e-6, `${msg}: ${a} != ${b}`);
 // sectors filled at radius r: the first n, or every sector's own radius from f(b)
@@ -20,13 +21,13 @@ test('sectors and angles of points in each quadrant', () => {
     [1, 0, 45, 0], [d, d, 56, 315], [0, 1, 67, 270], [-d, d, 78, 225], [-1, 1e-9, 89, 180],
   ];
   for (const [x, y, sector, angle] of cases) {
-    assert.equal(T.stickSector(x, y), sector, `sector of ${x}, ${y}`);
-    close(T.stickAngle(x, y), angle, `angle of ${x}, ${y}`);
+    assert.equal(stickSector(x, y), sector, `sector of ${x}, ${y}`);
+    close(stickAngle(x, y), angle, `angle of ${x}, ${y}`);
   }
   const b = new Array(90).fill(0);
-  T.recordSector(b, 0.3, 0.4); // radius 0.5: not beyond half deflection
-  T.recordSector(b, 0, -0.9);
-  T.recordSector(b, 0, -0.8); // smaller radius in the same sector: kept at 0.9
+  recordSector(b, 0.3, 0.4); // radius 0.5: not beyond half deflection
+  recordSector(b, 0, -0.9);
+  recordSector(b, 0, -0.8); // smaller radius in the same sector: kept at 0.9
   assert.deepEqual(b.map((v, k) => [k, v]).filter(([, v]) => v), [[22, 0.9]]);
 });
 
@@ -41,13 +42,13 @@ test('roundness error and score', () => {
     [bins(90, 1.3), 30, 0], // never below 0
   ];
   for (const [b, error, score] of cases) {
-    const r = T.roundnessOf(b);
+    const r = roundnessOf(b);
     close(r.error, error, 'error');
     close(r.score, score, 'score');
   }
-  const sq = T.roundnessOf(bins(90, square));
+  const sq = roundnessOf(bins(90, square));
   assert.ok(sq.error > 12 && sq.error < 20, `a square limit loses score in its corners (${sq.error})`);
-  assert.deepEqual(T.gaugeOf(sq).caption[1].endsWith('poor'), true);
+  assert.deepEqual(gaugeOf(sq).caption[1].endsWith('poor'), true);
 });
 
 test('the gauge: 15 sectors for a score, 81 for a verdict, 6 % and 12 % for the colours', () => {
@@ -63,7 +64,7 @@ test('the gauge: 15 sectors for a score, 81 for a verdict, 6 % and 12 % for the 
     [90, 0.8799, 0.5196, '#ff5a5a', '52', ['Roundness score', 'avg error 12.0% - poor']],
   ];
   for (const [n, r, fraction, color, text, caption] of cases) {
-    const g = T.gaugeOf(T.roundnessOf(bins(n, r)));
+    const g = gaugeOf(roundnessOf(bins(n, r)));
     const name = `${n} sectors at ${r}`;
     close(g.fraction, fraction, name);
     assert.deepEqual([g.color, g.text, g.caption], [color, text, caption], name);
@@ -72,30 +73,30 @@ test('the gauge: 15 sectors for a score, 81 for a verdict, 6 % and 12 % for the 
 
 test('axis figures: travel, jitter, steps and the live value', () => {
   const travel = [[-1, 1, 100], [-0.94, 1, 97], [-0.93, 1, 97], [-0.92, 1, 96], [0, 0, 0], [-1.04, 1.04, 104]];
-  for (const [min, max, want] of travel) assert.equal(T.travelOf(min, max), want, `${min}..${max}`);
+  for (const [min, max, want] of travel) assert.equal(travelOf(min, max), want, `${min}..${max}`);
   // the travel figure turns green from 97 %
-  assert.deepEqual([T.travelOf(-0.94, 1) >= 97, T.travelOf(-0.92, 1) >= 97], [true, false]);
+  assert.deepEqual([travelOf(-0.94, 1) >= 97, travelOf(-0.92, 1) >= 97], [true, false]);
 
   const still = (spread, n = 60) => Array.from({ length: n }, (_, k) => (k % 2 ? spread : 0));
   const jitter = [[still(0.3, 5), 0, 'ok'], [still(0.0049), 0.0049, 'ok'], [still(0.005), 0.005, 'warn'],
     [still(0.0199), 0.0199, 'warn'], [still(0.02), 0.02, ''], [still(0.2, 6), 0.2, '']];
   for (const [hist, j, cls] of jitter) {
-    close(T.jitterOf(hist), j, 'jitter');
-    assert.equal(T.jitterClass(T.jitterOf(hist)), cls, String(j));
+    close(jitterOf(hist), j, 'jitter');
+    assert.equal(jitterClass(jitterOf(hist)), cls, String(j));
   }
 
   const steps = [[19, 100, '-'], [20, 100, '20 (~5-bit)'], [256, 90, '256 (~8-bit)'], [257, 90, '257 (~9-bit)'],
     [256, 89, '256'], [65536, 100, (65536).toLocaleString() + ' (~16-bit)']];
-  for (const [n, tr, want] of steps) assert.equal(T.stepsText(n, tr), want, `${n} at ${tr} %`);
+  for (const [n, tr, want] of steps) assert.equal(stepsText(n, tr), want, `${n} at ${tr} %`);
 
   for (const v of [0, 0.1234, -0.1234, 0.0625, -0.0625, -0.0004, 1, -1, 1.0499, 0.9995, -0.9995, 1.2]) {
-    assert.equal(T.signedText(v), T.signed3(v), String(v));
+    assert.equal(signedText(v), signed3(v), String(v));
   }
-  assert.deepEqual([T.signed3(0.5), T.signed3(-0.5), T.signed3(0)], ['+0.500', '-0.500', '+0.000']);
+  assert.deepEqual([signed3(0.5), signed3(-0.5), signed3(0)], ['+0.500', '-0.500', '+0.000']);
 });
 
 test('drift rows: verdicts, end stops, moved axes and deadzones', () => {
-  const row = (values) => T.driftRows([values])[0];
+  const row = (values) => driftRows([values])[0];
   const cases = [
     // samples, verdict, parked, deadzone
     [[0, 0, 0], 'ok', false, 2],
@@ -124,14 +125,14 @@ test('drift rows: verdicts, end stops, moved axes and deadzones', () => {
   close(r.wobble, 0.05, 'wander');
   close(r.worst, 0.03, 'worst');
   assert.equal(row([-0.85, -0.85, -0.85]).mean, -0.85, 'a still axis rests exactly at its value');
-  assert.deepEqual(T.driftRows([[0.1], [], [0]], [false, false, true]).map((x) => x && x.i), [0, null, null]);
-  assert.deepEqual([T.driftDeadzone(0), T.driftDeadzone(0.004), T.driftDeadzone(0.05), T.driftDeadzone(0.5)], [2, 3, 7, 30]);
+  assert.deepEqual(driftRows([[0.1], [], [0]], [false, false, true]).map((x) => x && x.i), [0, null, null]);
+  assert.deepEqual([driftDeadzone(0), driftDeadzone(0.004), driftDeadzone(0.05), driftDeadzone(0.5)], [2, 3, 7, 30]);
 });
 
 test('drift result markup: head pills, table and the deadzone of a stick', () => {
-  const s = T.newSession({ id: 'Xbox 360 Controller (XInput STANDARD GAMEPAD)', mapping: 'standard', timestamp: 0, buttons: [], axes: [0, 0, 0, 0, 0, 0] });
+  const s = newSession({ id: 'Xbox 360 Controller (XInput STANDARD GAMEPAD)', mapping: 'standard', timestamp: 0, buttons: [], axes: [0, 0, 0, 0, 0, 0] });
   const pills = (values) => {
-    const html = T.renderDrift(s, T.driftRows(values));
+    const html = renderDrift(s, driftRows(values));
     return [...html.match(/<div class="driftHead">(.*?)<\/div>/)[1].matchAll(/<span class="([^"]*)">([^<]*)<\/span>/g)].map((m) => [m[1], m[2]]);
   };
   assert.deepEqual(pills([[0], [0.01]]), [['pill ok', 'No drift detected']]);
@@ -140,8 +141,8 @@ test('drift result markup: head pills, table and the deadzone of a stick', () =>
   assert.deepEqual(pills([[-1], [0, 0.3], [0.5, 0.9]]),
     [['pill ok', 'No drift detected'], ['pill', '2 axes moved - keep hands off and retry']]);
 
-  const rows = T.driftRows([[-1], [0.01, 0.02], [], [0, 0.3], [0.1], [0.04]]);
-  const cells = [...T.renderDrift(s, rows).matchAll(/<tr><td>(.*?)<\/tr>/g)].map((m) => m[0].replace(/<[^>]+>/g, '|').split('|').filter(Boolean));
+  const rows = driftRows([[-1], [0.01, 0.02], [], [0, 0.3], [0.1], [0.04]]);
+  const cells = [...renderDrift(s, rows).matchAll(/<tr><td>(.*?)<\/tr>/g)].map((m) => m[0].replace(/<[^>]+>/g, '|').split('|').filter(Boolean));
   assert.deepEqual(cells, [
     ['Left stick X', '-1.000', '1.000', '0.000', 'At end stop - skipped', '-'],
     ['Left stick Y', '0.015', '0.020', '0.010', 'Clean', '4%'],
@@ -149,6 +150,6 @@ test('drift result markup: head pills, table and the deadzone of a stick', () =>
     ['Axis 4', '0.100', '0.100', '0.000', 'Drift', '12%'],
     ['Axis 5', '0.040', '0.040', '0.000', 'Slight drift', '6%'],
   ]);
-  const stick = (x, y) => T.stickDeadzone(rows, { x, y });
-  assert.deepEqual([stick(0, 1), stick(4, 5), stick(2, 3), T.stickDeadzone(null, { x: 0, y: 1 })], [0.04, 0.12, 0, 0]);
+  const stick = (x, y) => stickDeadzone(rows, { x, y });
+  assert.deepEqual([stick(0, 1), stick(4, 5), stick(2, 3), stickDeadzone(null, { x: 0, y: 1 })], [0.04, 0.12, 0, 0]);
 });

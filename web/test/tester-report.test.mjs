@@ -3,10 +3,12 @@
 // UTC, and the summary's list of buttons not yet pressed.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
-const T = createRequire(import.meta.url)('../tester.js');
+import { driftRows } from '../tester/measures.js';
+import { reportName, reportText, summaryHTML, summaryOf } from '../tester/report.js';
+import { newSession, track } from '../tester/session.js';
+
 globalThis.window = { localStorage: { getItem: () => null, setItem: () => {} } };
 
 const gamepad = (id, mapping, nb, axes) => ({
@@ -19,38 +21,38 @@ const gamepad = (id, mapping, nb, axes) => ({
 // axes, a drift result and one measured stick.
 function x56Session() {
   const gp = gamepad('Logitech X56 Stick (Vendor: 0738 Product: 2221)', '', 17, [0, 0, 0, 0, 0, 0, 3.2857]);
-  const s = T.newSession(gp);
+  const s = newSession(gp);
   let t = 1000;
   const press = (b) => {
-    gp.buttons[b].pressed = true; T.track(gp, s, t += 50, true);
-    gp.buttons[b].pressed = false; T.track(gp, s, t += 16, true);
+    gp.buttons[b].pressed = true; track(gp, s, t += 50, true);
+    gp.buttons[b].pressed = false; track(gp, s, t += 16, true);
   };
   for (const b of [0, 0, 1, 3, 14]) press(b);
   press(6);
   // a second press of button 7 seen 16 ms after its release poll: a double press
-  gp.buttons[6].pressed = true; T.track(gp, s, t += 16, true);
-  gp.buttons[6].pressed = false; T.track(gp, s, t += 16, true);
+  gp.buttons[6].pressed = true; track(gp, s, t += 16, true);
+  gp.buttons[6].pressed = false; track(gp, s, t += 16, true);
   for (let k = 0; k <= 100; k++) {
     gp.axes[0] = -1 + k / 50; // swept end to end in 101 steps
     gp.axes[1] = 0.5 * Math.sin(k / 10);
     gp.axes[5] = 0.001 * (k % 3);
-    T.track(gp, s, t += 16, true);
+    track(gp, s, t += 16, true);
   }
   s.povSeen.add('U'); s.povSeen.add('R'); s.povSeen.add('DL');
   s.rate = 249.6;
-  s.drift = T.driftRows([[0.01, 0.012, 0.011], [-0.04, -0.035], [-1, -1], [0, 0.3], [0.2], [0.001, -0.001], [0]], s.hat);
+  s.drift = driftRows([[0.01, 0.012, 0.011], [-0.04, -0.035], [-1, -1], [0, 0.3], [0.2], [0.001, -0.001], [0]], s.hat);
   for (let b = 0; b < 90; b++) s.sticks[0].bins[b] = b % 3 ? 1.02 : 0.98;
   return s;
 }
 
 // A generic pad on standard mapping, untouched.
 function plainSession() {
-  return T.newSession(gamepad('Generic USB Joystick (STANDARD GAMEPAD Vendor: 1234 Product: abcd)', 'standard', 2, [0, 0]));
+  return newSession(gamepad('Generic USB Joystick (STANDARD GAMEPAD Vendor: 1234 Product: abcd)', 'standard', 2, [0, 0]));
 }
 
 test('the report of two sessions, line by line', () => {
   window.localStorage.getItem = (k) => (k.endsWith('abcd)') ? 'none' : null);
-  const text = T.reportText([x56Session(), plainSession()], '31/01/2026, 23:59:59');
+  const text = reportText([x56Session(), plainSession()], '31/01/2026, 23:59:59');
   const want = fs.readFileSync(new URL('./fixtures/report.txt', import.meta.url), 'utf8').replace(/\n$/, '').split('\n');
   assert.ok(!/[^\r]\n/.test(text), 'every line ends with CR LF');
   const got = text.split('\r\n');
@@ -58,13 +60,13 @@ test('the report of two sessions, line by line', () => {
 });
 
 test('a report without gamepads holds the header and the closing line', () => {
-  assert.deepEqual(T.reportText([], 'now').split('\r\n'),
+  assert.deepEqual(reportText([], 'now').split('\r\n'),
     ['Korvane 1.5.0 report', 'Generated: now', '', 'Korvane by Halvorn, makers of flight controls and printable binding kits.']);
 });
 
 test('the file name carries the UTC time', () => {
-  assert.equal(T.reportName(new Date(Date.UTC(2025, 0, 31, 23, 59, 59, 900))), 'controller-report-2025-01-31-23-59-59.txt');
-  assert.equal(T.reportName(new Date('2026-07-04T01:02:03+09:00')), 'controller-report-2026-07-03-16-02-03.txt');
+  assert.equal(reportName(new Date(Date.UTC(2025, 0, 31, 23, 59, 59, 900))), 'controller-report-2025-01-31-23-59-59.txt');
+  assert.equal(reportName(new Date('2026-07-04T01:02:03+09:00')), 'controller-report-2026-07-03-16-02-03.txt');
 });
 
 test('summary: buttons not yet pressed, double presses, short axes and the drift verdict', () => {
@@ -77,20 +79,20 @@ test('summary: buttons not yet pressed, double presses, short axes and the drift
     [3, 3, ''],
   ];
   for (const [nb, tested, want] of cases) {
-    const s = T.newSession(gamepad('Pad', '', nb, [0, 0, 0]));
+    const s = newSession(gamepad('Pad', '', nb, [0, 0, 0]));
     for (let i = 0; i < tested; i++) s.tested[i] = true;
-    const f = T.summaryOf(s);
+    const f = summaryOf(s);
     assert.deepEqual([f.buttons, f.untested], [tested + '/' + nb, want], `${nb} buttons`);
   }
   const s = x56Session();
-  const f = T.summaryOf(s);
+  const f = summaryOf(s);
   assert.deepEqual([f.device, f.bounced, f.short, f.drift], ['Logitech X56 Stick', 'H1 (7) (1x)', 'Stick Y', ['bad', 'drift found']]);
-  const html = T.summaryHTML(s);
+  const html = summaryHTML(s);
   assert.match(html, /^<div>Device: <b>Logitech X56 Stick<\/b><\/div><div>Buttons: <b>4\/14<\/b> confirmed - not yet pressed: B, D, LVR, H1 \(8\), H1 \(9\)/);
   assert.match(html, /<div>Double presses: <span class="bad">H1 \(7\) \(1x\)<\/span><\/div>/);
   assert.match(html, /<div>Drift test: <span class="bad">drift found<\/span><\/div>$/);
-  s.drift = T.driftRows([[-1], [0, 0.5]]);
-  assert.deepEqual(T.summaryOf(s).drift, ['ok', 'clean'], 'only parked and moved axes');
-  const plain = T.summaryHTML(plainSession());
+  s.drift = driftRows([[-1], [0, 0.5]]);
+  assert.deepEqual(summaryOf(s).drift, ['ok', 'clean'], 'only parked and moved axes');
+  const plain = summaryHTML(plainSession());
   assert.match(plain, /Double presses: none<\/div><div>Axes not reaching full travel: none so far<\/div><div>Drift test: not run yet<\/div>$/);
 });

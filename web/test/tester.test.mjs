@@ -1,10 +1,12 @@
 // The tester's pure logic in Node: detection, names, hat directions, press
 // and bounce counting, progress and report counting.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
-const T = createRequire(import.meta.url)('../tester.js');
+import { PROFILE_KEY, axisName, btnName, cleanName, detect, vidpid } from '../profiles/match.js';
+import { KVN_PROFILES } from '../profiles/table.js';
+import { pictureWidth, tagTitle } from '../tester/pictures.js';
+import { HATV, carrySession, countReport, hatAxes, hatDir, newSession, progressOf, track } from '../tester/session.js';
 
 // Browser storage stand-in for the stored "Shown as" choices.
 const store = new Map();
@@ -15,7 +17,7 @@ const gamepad = (id, mapping = '', nb = 4, na = 2) => ({
   buttons: Array.from({ length: nb }, () => ({ pressed: false, value: 0 })),
   axes: new Array(na).fill(0),
 });
-const key = (gp) => (T.detect(gp) || { key: null }).key;
+const key = (gp) => (detect(gp) || { key: null }).key;
 
 test('detection: vendor and product, name patterns, standard mapping', () => {
   const cases = [
@@ -56,10 +58,10 @@ test('detection: a stored choice comes first', () => {
   const id = 'Logitech X56 Stick (Vendor: 0738 Product: 2221)';
   const cases = [['none', null], ['t16l', 't16l'], ['no-such-profile', null]];
   for (const [stored, want] of cases) {
-    store.set(T.PROFILE_KEY + id, stored);
+    store.set(PROFILE_KEY + id, stored);
     assert.equal(key(gamepad(id)), want, stored);
   }
-  store.delete(T.PROFILE_KEY + id);
+  store.delete(PROFILE_KEY + id);
   assert.equal(key(gamepad(id)), 'x56stick');
 });
 
@@ -74,43 +76,43 @@ test('vidpid and cleanName', () => {
     ['(Vendor: 0738 Product: 2221)', '0738:2221', '(Vendor: 0738 Product: 2221)'],
   ];
   for (const [id, vp, name] of ids) {
-    assert.equal(T.vidpid(id), vp, id);
-    assert.equal(T.cleanName(id), name, id);
+    assert.equal(vidpid(id), vp, id);
+    assert.equal(cleanName(id), name, id);
   }
 });
 
 test('button and axis names', () => {
-  const sess = (id, mapping, nb = 20, na = 13) => T.newSession(gamepad(id, mapping, nb, na));
+  const sess = (id, mapping, nb = 20, na = 13) => newSession(gamepad(id, mapping, nb, na));
   const x56 = sess('X56 (Vendor: 0738 Product: 2221)', '');
   const t16 = sess('T.16000M', '');
   const plain = sess('Plain pad', '');
   const std = sess('Plain pad', 'standard');
-  store.set(T.PROFILE_KEY + 'Generic std', 'none');
+  store.set(PROFILE_KEY + 'Generic std', 'none');
   const stdNone = sess('Generic std', 'standard');
-  store.delete(T.PROFILE_KEY + 'Generic std');
+  store.delete(PROFILE_KEY + 'Generic std');
   const buttons = [[x56, 7, 'H1 (8)'], [x56, 0, 'TRG'], [x56, 14, 'Button 15'], [t16, 8, '5-10 (9)'], [plain, 2, 'Button 3']];
-  for (const [s, i, want] of buttons) assert.equal(T.btnName(s, i), want);
+  for (const [s, i, want] of buttons) assert.equal(btnName(s, i), want);
   const axes = [[x56, 5, 'Twist'], [x56, 2, 'Z (2)'], [std, 1, 'Left stick Y'], [std, 4, 'Axis 4'], [stdNone, 2, 'Right X'],
     [stdNone, 5, 'Axis 5'], [plain, 5, 'Rz (5)'], [plain, 9, 'Hat (9)'], [plain, 12, 'Axis (12)']];
-  for (const [s, i, want] of axes) assert.equal(T.axisName(s, i), want);
+  for (const [s, i, want] of axes) assert.equal(axisName(s, i), want);
 });
 
 test('hat directions on the table values and at the edges', () => {
-  for (const [v, d] of T.HATV) {
-    assert.equal(T.hatDir(v), d);
-    for (const near of [v - 0.079, v + 0.079]) if (Math.abs(near) <= 1.05) assert.equal(T.hatDir(near), d, String(near));
+  for (const [v, d] of HATV) {
+    assert.equal(hatDir(v), d);
+    for (const near of [v - 0.079, v + 0.079]) if (Math.abs(near) <= 1.05) assert.equal(hatDir(near), d, String(near));
   }
   const edges = [[1.05, 'UL'], [1.051, null], [-1.051, null], [3.2857, null], [0, null], [-6 / 7, null], [1 / 7 + 0.09, null], [-0.92, 'U']];
-  for (const [v, want] of edges) assert.equal(T.hatDir(v), want, String(v));
+  for (const [v, want] of edges) assert.equal(hatDir(v), want, String(v));
 });
 
 test('presses, double presses and the last input', () => {
   const gp = gamepad('Logitech X56 Throttle (Vendor: 0738 Product: a221)', '', 36, 2);
-  const s = T.newSession(gp);
+  const s = newSession(gp);
   const poll = (t, b, down, value) => {
     gp.buttons[b].pressed = value === undefined ? down : false;
     gp.buttons[b].value = value === undefined ? (down ? 1 : 0) : value;
-    T.track(gp, s, t, true);
+    track(gp, s, t, true);
   };
   poll(5, 6, true); // first press: never a bounce
   assert.deepEqual([s.presses[6], s.bounces[6], s.tested[6]], [1, 0, true]);
@@ -127,46 +129,46 @@ test('presses, double presses and the last input', () => {
   assert.equal(s.presses[0], 1);
   poll(400, 33, true); // mode position 34: counted, never the last input
   assert.deepEqual([s.tested[33], s.last.name], [true, 'E']);
-  assert.deepEqual(T.progressOf(s), [2, 33]);
+  assert.deepEqual(progressOf(s), [2, 33]);
 });
 
 test('hat axes are found on the fly and named as the last input', () => {
   const gp = gamepad('Pad', '', 2, 3);
   gp.axes[2] = 3.2857;
-  const s = T.newSession(gp);
-  assert.deepEqual(T.hatAxes(s), [2]);
+  const s = newSession(gp);
+  assert.deepEqual(hatAxes(s), [2]);
   gp.axes[1] = -1.2;
-  T.track(gp, s, 16, true);
-  assert.deepEqual(T.hatAxes(s), [1, 2]);
+  track(gp, s, 16, true);
+  assert.deepEqual(hatAxes(s), [1, 2]);
   gp.axes[1] = 5 / 7;
-  T.track(gp, s, 32, true);
+  track(gp, s, 32, true);
   assert.deepEqual(s.last, { name: 'Hat L', detail: 'POV on axis 1' });
   assert.equal(s.hist[1].length, 0, 'a hat axis records no values');
   assert.equal(s.hist[0].length, 2);
 });
 
 test('sessions: default sticks, carried results and a pad without buttons', () => {
-  const sticks = (na, id = 'Pad') => T.newSession(gamepad(id, '', 0, na)).sticks.map((st) => [st.x, st.y]);
+  const sticks = (na, id = 'Pad') => newSession(gamepad(id, '', 0, na)).sticks.map((st) => [st.x, st.y]);
   assert.deepEqual(sticks(4), [[0, 1], [2, 3]]);
   assert.deepEqual(sticks(3), [[0, 1]]);
   assert.deepEqual(sticks(1), []);
   assert.deepEqual(sticks(8, 'SOL-R 6 (Vendor: 044f Product: 0447)'), [[0, 1], [2, 3]]);
   assert.deepEqual(sticks(8, 'X56 (Vendor: 0738 Product: a221)'), [[3, 4]]);
-  const empty = T.newSession(gamepad('Pad', '', 0, 2));
-  assert.deepEqual(T.progressOf(empty), [0, 0]);
+  const empty = newSession(gamepad('Pad', '', 0, 2));
+  assert.deepEqual(progressOf(empty), [0, 0]);
 
   const gp = gamepad('Pad', '', 3, 2);
-  const old = T.newSession(gp);
+  const old = newSession(gp);
   old.tested[1] = true; old.presses[1] = 2; old.bounces[1] = 1; old.rate = 120; old.drift = [];
   old.hist[0].push(0.5); old.povSeen.add('U'); old.lastKind = 1;
-  const s = T.carrySession(old, gp);
+  const s = carrySession(old, gp);
   assert.deepEqual([s.tested, s.presses, s.bounces, s.rate, s.drift], [old.tested, old.presses, old.bounces, 120, old.drift]);
   assert.deepEqual([s.hist[0], s.povSeen.size, s.last], [[], 0, null]);
 });
 
 test('a report counts only when the timestamp and some value changed', () => {
   const gp = gamepad('Pad', '', 2, 2);
-  const s = T.newSession(gp);
+  const s = newSession(gp);
   const steps = [
     [() => {}, false], // same timestamp
     [() => { gp.timestamp++; }, false], // new timestamp, same values: the browser's own poll
@@ -177,21 +179,20 @@ test('a report counts only when the timestamp and some value changed', () => {
   ];
   for (const [change, counted] of steps) {
     change();
-    assert.equal(T.countReport(s, gp), counted);
+    assert.equal(countReport(s, gp), counted);
   }
   assert.equal(s.tsCount, 2);
 });
 
 test('picture boxes and tag hover texts', () => {
-  const { KVN_PROFILES } = createRequire(import.meta.url)('../profiles.js');
-  const views = (k) => KVN_PROFILES.find((p) => p.key === k).views;
-  const widths = (k) => views(k).map((v) => T.pictureWidth(v, views(k).length));
+    const views = (k) => KVN_PROFILES.find((p) => p.key === k).views;
+  const widths = (k) => views(k).map((v) => pictureWidth(v, views(k).length));
   assert.deepEqual([widths('x56stick'), widths('vmax'), widths('ps5'), widths('solr6')], [[437], [879], [900], [495, 432]]);
-  const s = T.newSession(gamepad('Logitech X56 Stick (Vendor: 0738 Product: 2221)', '', 17, 6));
-  const titles = views('x56stick')[0].spots.map((spot) => T.tagTitle(spot, s));
+  const s = newSession(gamepad('Logitech X56 Stick (Vendor: 0738 Product: 2221)', '', 17, 6));
+  const titles = views('x56stick')[0].spots.map((spot) => tagTitle(spot, s));
   assert.deepEqual(titles.slice(0, 6), ['POV - hat / POV', 'A - button 2', 'H1 - buttons 7, 8, 9, 10', 'H2 - buttons 11, 12, 13, 14',
     'B - button 3', 'STK - button 4 - axes 3 / 4']);
-  const t16 = T.newSession(gamepad('T.16000M', '', 16, 7));
-  assert.deepEqual(views('t16r')[0].spots.slice(5, 8).map((spot) => T.tagTitle(spot, t16)),
+  const t16 = newSession(gamepad('T.16000M', '', 16, 7));
+  assert.deepEqual(views('t16r')[0].spots.slice(5, 8).map((spot) => tagTitle(spot, t16)),
     ['Rz twist - Twist', 'Wheel - Base wheel', '5-10 - buttons 5, 6, 7, 10, 9, 8']);
 });

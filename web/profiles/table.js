@@ -5,9 +5,7 @@
 // each SVG marks every control with its tag label and box (data-tag, data-box)
 // so a test can check that every anchor sits on its control.
 // Name patterns are searched case-insensitively in the whole gamepad id.
-'use strict';
-
-const KVN_PROFILES = [
+export const KVN_PROFILES = [
   {
     key: 'x56stick',
     name: 'Logitech X56 Stick',
@@ -590,7 +588,3 @@ const KVN_PROFILES = [
     ],
   },
 ];
-
-if (typeof module === 'object' && module.exports) {
-  module.exports = { KVN_PROFILES };
-}

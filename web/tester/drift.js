@@ -1,0 +1,74 @@
+// The drift test: a countdown, then five seconds of samples of every axis
+// of the selected pad, and the result table.
+import { escText } from '../shell/esc.js';
+import { setOverlay, showOverlay } from '../shell/overlay.js';
+import { DRIFT_COUNT, DRIFT_MS, addDriftSample, driftRow, newDriftSamples } from './measures.js';
+import { renderDrift } from './report.js';
+import { $, pad, sess, ui } from './state.js';
+
+// The countdown before a run: the pad it belongs to and its timer.
+let driftWait = null;
+
+export function startDrift() {
+  const gp = pad();
+  if (!gp || !sess() || driftWait || ui.driftRun) return;
+  setOverlay('Let go of the controller', '3', 'Starting in...');
+  showOverlay(true);
+  const wait = { index: gp.index, id: gp.id, na: gp.axes.length, left: DRIFT_COUNT, timer: 0 };
+  wait.timer = setInterval(() => {
+    wait.left--;
+    if (wait.left > 0) { $('ovCount').textContent = String(wait.left); return; }
+    clearInterval(wait.timer);
+    driftWait = null;
+    const now = pad();
+    if (!now || now.index !== wait.index || now.id !== wait.id) { abandonDrift(); return; }
+    ui.driftRun = { index: wait.index, id: wait.id, start: performance.now(), dur: DRIFT_MS, samples: [], shown: -1 };
+    for (let i = 0; i < wait.na; i++) ui.driftRun.samples.push(newDriftSamples());
+    setOverlay('Measuring - hands off', '5', 'seconds left');
+  }, 1000);
+  driftWait = wait;
+}
+
+
+// One frame of samples of the selected pad; ends the run after 5 s.
+export function driftSample(gp, t) {
+  const run = ui.driftRun;
+  if (gp.index !== run.index || gp.id !== run.id) { abandonDrift(); return; }
+  const dt = t - run.start;
+  if (dt < 0) return;
+  const axes = gp.axes;
+  const n = Math.min(axes.length, run.samples.length);
+  for (let i = 0; i < n; i++) addDriftSample(run.samples[i], axes[i]);
+  if (dt < run.dur) {
+    const left = Math.ceil((run.dur - dt) / 1000);
+    if (left !== run.shown) { run.shown = left; $('ovCount').textContent = String(left); }
+    return;
+  }
+  const s = sess();
+  ui.driftRun = null;
+  showOverlay(false);
+  if (!s) return;
+  s.drift = run.samples.map((a, i) => (s.hat[i] ? null : driftRow(i, a)));
+  $('driftResult').innerHTML = renderDrift(s, s.drift);
+}
+
+// The run measures the pad that was selected at the click: when that pad
+// goes away or another one is selected, the run can neither finish nor
+// measure the right pad, so it stops and says so.
+export function driftTarget() {
+  return ui.driftRun || driftWait;
+}
+export function abandonDrift() {
+  if (driftWait) clearInterval(driftWait.timer);
+  driftWait = null;
+  ui.driftRun = null;
+  showOverlay(false);
+  $('driftResult').innerHTML = '<p class="driftStop">' +
+    escText('Drift test stopped: the controller under test was disconnected or another one was selected. Run it again.') + '</p>';
+}
+export function checkDriftTarget() {
+  const run = driftTarget();
+  if (!run) return;
+  const gp = pad();
+  if (ui.cur !== run.index || !gp || gp.id !== run.id) abandonDrift();
+}
