@@ -1,0 +1,287 @@
+// "Turn your filled form into a layout": the drop zone, reading the form,
+// the review of every control against the action the kit's generator
+// matched, and the layout's install, download or folder.
+import { HAS_API } from '../api/run.js';
+import { call, esc, say } from '../api/call.js';
+import { readFields, whichKit } from './loaders.js';
+import { choose, conflictText, countRows, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
+import { shared } from './state.js';
+import { refreshBackups, refreshInstalls } from './installsCard.js';
+
+const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
+const COPIED_MS = 1400;
+const DOWNLOAD_RELEASE_MS = 1500;
+
+// The review on screen: kit, generator, rows; null when there is none.
+let current = null;
+// Per generator: the option markup of each control kind.
+const optionCache = new WeakMap();
+let nameTouched = false;
+let installing = false;
+
+const $ = (id) => document.getElementById(id);
+
+export function formMarkup() {
+  return '<div class="card">' +
+    '<div class="cardHead"><h3>Turn your filled form into a layout</h3><span class="hint">The PDF is read on this PC. Nothing is uploaded.</span></div>' +
+    '<div class="scDrop" id="scDrop" role="button" tabindex="0">' +
+      '<div><b>Drop your filled-in form here</b> or click to choose it</div>' +
+      '<small>Any Halvorn Star Citizen form: X56, SOL-R 2, SOL-R 4, G PRO yoke, Xbox, PS5, T.16000M, VIRPIL</small>' +
+      '<input type="file" id="scFile" accept=".pdf,application/pdf" hidden>' +
+    '</div>' +
+    '<div class="scLine" id="scMsg" hidden></div>' +
+    '<div class="scReview" id="scReview" hidden>' +
+      '<div class="scReviewHead"><b id="scKitName"></b><span class="hint" id="scSummary"></span>' +
+        '<button type="button" id="scClear">Clear</button></div>' +
+      '<div class="scTableBox"><table class="scTable"><thead><tr><th>Control</th><th>You wrote</th><th>Star Citizen action</th><th></th></tr></thead>' +
+        '<tbody id="scRows"></tbody></table></div>' +
+      '<div class="scLine warn" id="scConflicts" hidden></div>' +
+      '<div class="scOut">' +
+        '<label for="scProfile">Profile name</label><input type="text" id="scProfile" maxlength="60" value="MyLayout" spellcheck="false">' +
+        '<span>File</span><code id="scFileName"></code>' +
+        '<label for="scTarget">Install into</label><select id="scTarget"></select>' +
+        '<span>Folder</span><code id="scFolder"></code>' +
+        '<span>Game console</span><div class="scCmd"><code id="scCommand"></code><button type="button" id="scCopy">Copy</button></div>' +
+      '</div>' +
+      '<div class="scActions">' +
+        '<button type="button" class="primary" id="scInstall">Install into Star Citizen</button>' +
+        '<button type="button" id="scSave">Save XML file</button>' +
+        '<button type="button" id="scOpen">Open that folder</button>' +
+      '</div>' +
+      '<div class="scLine" id="scResult" hidden></div>' +
+    '</div>' +
+    '</div>';
+}
+
+// The install chosen in the list, or null.
+function chosenInstall() {
+  const v = $('scTarget').value;
+  if (v === '') return null;
+  return shared.installs[Number(v)] || null;
+}
+
+function rowMarkup(row, i) {
+  const [tag, colour] = tagOf(row);
+  const typed = String(row.typed || '').trim() ? row.typed : '—';
+  return '<tr class="' + esc(row.fixed ? 'fixed' : row.status) + '">' +
+    '<td>' + esc(row.name) + '</td>' +
+    '<td class="typed">' + esc(typed) + '</td>' +
+    '<td><select data-i="' + i + '" aria-label="Star Citizen action for ' + esc(row.name) + '">' +
+      optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen)) + '</select></td>' +
+    '<td><span class="pill' + (colour ? ' ' + colour : '') + '">' + esc(tag) + '</span></td>' +
+    '</tr>';
+}
+
+// Draws the review table, the summary and the state of Install and Save.
+export function renderRows() {
+  if (!current) return;
+  const rows = current.rows;
+  if (!optionCache.has(current.gen)) optionCache.set(current.gen, new Map());
+  let html = '';
+  const labelled = [];
+  rows.forEach((row, i) => {
+    if (!shown(row)) return;
+    html += rowMarkup(row, i);
+    if (row.label) labelled.push(i);
+  });
+  const body = $('scRows');
+  body.innerHTML = html;
+  // The selected entry is set on the element: the option markup is shared.
+  for (const sel of body.querySelectorAll('select')) {
+    const row = rows[Number(sel.dataset.i)];
+    if (row.label) sel.value = row.label;
+  }
+  const counts = countRows(rows);
+  $('scSummary').textContent = summaryText(counts);
+  const blocked = counts.unmatched > 0;
+  for (const id of ['scInstall', 'scSave']) {
+    const b = $(id);
+    b.disabled = blocked || (id === 'scInstall' && installing);
+    if (blocked) b.title = PICK_FIRST;
+    else b.removeAttribute('title');
+  }
+  refreshOut();
+}
+
+// The file, folder, command and conflict lines for the review as it stands.
+export function refreshOut() {
+  if (!current) return;
+  const built = current.gen.build(current.rows, $('scProfile').value);
+  $('scFileName').textContent = built.fileName;
+  $('scCommand').textContent = built.command;
+  const target = chosenInstall();
+  $('scFolder').textContent = target ? target.mappings : current.gen.mappingsPath('', 'LIVE');
+  const conflicts = conflictText(built.conflicts);
+  say('scConflicts', conflicts, 'warn');
+  $('scInstall').hidden = !HAS_API || shared.installs.length === 0;
+  $('scOpen').hidden = !HAS_API || !target;
+  return built;
+}
+
+// Refills the install list after the installs were loaded, keeping the
+// position chosen before.
+export function fillTargets() {
+  const list = $('scTarget');
+  const before = list.value;
+  const installs = shared.installs;
+  let html = '';
+  if (!installs.length) {
+    html = '<option value="">' + esc(HAS_API ? 'No install found: save the XML instead, or add your folder below'
+      : "Save the XML and copy it into the game's folder") + '</option>';
+  }
+  installs.forEach((inst, i) => {
+    html += '<option value="' + i + '">' + esc(inst.channel + ' — ' + inst.path) + '</option>';
+  });
+  list.innerHTML = html;
+  if (before !== '' && installs[Number(before)]) list.value = before;
+  else {
+    const live = installs.findIndex((inst) => inst.channel === 'LIVE');
+    if (live >= 0) list.value = String(live);
+  }
+  refreshOut();
+}
+
+async function handleFile(file) {
+  if (!file) return;
+  if (!/\.pdf$/i.test(file.name || '') && file.type !== 'application/pdf') {
+    say('scMsg', "That isn't a PDF. Drop the filled-in Halvorn form.", 'bad');
+    return;
+  }
+  say('scMsg', 'Reading your form…');
+  $('scFile').value = '';
+  try {
+    const bytes = await file.arrayBuffer();
+    const fields = await readFields(bytes);
+    const { kit, gen } = await whichKit(Object.keys(fields));
+    const values = {};
+    let filled = 0;
+    for (const key of Object.keys(gen.DATA.controls)) {
+      const v = Object.prototype.hasOwnProperty.call(fields, key) ? fields[key] : '';
+      values[key] = v;
+      if (String(v).trim()) filled++;
+    }
+    if (!filled) {
+      say('scMsg', 'This ' + kit.name + ' form is still blank. Pick or type an action in its boxes, save the PDF, then drop it here again.', 'warn');
+      return;
+    }
+    current = { kit, gen, rows: gen.review(values) };
+    $('scKitName').textContent = kit.name;
+    if (!nameTouched) $('scProfile').value = gen.cleanName(profileBase(kit) + '_Layout');
+    say('scMsg', '');
+    say('scResult', '');
+    $('scReview').hidden = false;
+    renderRows();
+    $('scReview').scrollIntoView({ behavior: 'smooth', block: 'start' });
+  } catch (e) {
+    say('scMsg', (e && e.message) || 'Could not read that PDF.', 'bad');
+  }
+}
+
+function clearReview() {
+  current = null;
+  $('scReview').hidden = true;
+  $('scRows').innerHTML = '';
+  say('scMsg', 'Cleared. Your form was never uploaded and nothing was kept.', 'ok');
+}
+
+async function copyCommand() {
+  const button = $('scCopy');
+  try {
+    if (!navigator.clipboard) return;
+    await navigator.clipboard.writeText($('scCommand').textContent);
+  } catch (e) {
+    return;
+  }
+  button.textContent = 'Copied';
+  setTimeout(() => { button.textContent = 'Copy'; }, COPIED_MS);
+}
+
+function saveXml() {
+  if (!current) return;
+  const built = refreshOut();
+  const url = URL.createObjectURL(new Blob([built.xml], { type: 'application/xml' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = built.fileName;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_RELEASE_MS);
+  say('scResult', 'Saved ' + built.fileName + ' to your Downloads. Copy it into ' + $('scFolder').textContent +
+    ', then run ' + built.command + ' in the game console.', 'ok');
+}
+
+async function install() {
+  if (!current) return;
+  const target = chosenInstall();
+  if (!target) {
+    say('scResult', 'Pick a Star Citizen install first.', 'bad');
+    return;
+  }
+  const built = refreshOut();
+  const button = $('scInstall');
+  installing = true;
+  button.disabled = true;
+  try {
+    const answer = await call('/api/sc/install', { path: target.path, fileName: built.fileName, xml: built.xml });
+    let text = 'Installed ' + answer.saved + '.';
+    if (answer.backup) text += ' The old file was backed up first (' + answer.backup + ').';
+    text += ' In game, press ~ and run ' + built.command + ', or pick it under Options, Keybindings, Control Profiles.';
+    if (answer.running) text += ' Star Citizen is running: the console command loads it now.';
+    say('scResult', text, 'ok');
+    refreshInstalls();
+    refreshBackups();
+  } catch (e) {
+    say('scResult', e.message, 'bad');
+  } finally {
+    installing = false;
+    button.disabled = !!current && countRows(current.rows).unmatched > 0;
+  }
+}
+
+async function openFolder() {
+  const target = chosenInstall();
+  if (!target) return;
+  const button = $('scOpen');
+  button.disabled = true;
+  try {
+    await call('/api/open', { what: 'mappings', path: target.path });
+  } catch (e) {
+    say('scResult', e.message, 'bad');
+  }
+  button.disabled = false;
+}
+
+export function wireForm() {
+  const drop = $('scDrop');
+  const chooser = $('scFile');
+  drop.addEventListener('click', (e) => { if (e.target !== chooser) chooser.click(); });
+  drop.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); chooser.click(); }
+  });
+  drop.addEventListener('dragover', (e) => { e.preventDefault(); drop.classList.add('over'); });
+  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  drop.addEventListener('drop', (e) => {
+    e.preventDefault();
+    drop.classList.remove('over');
+    const files = e.dataTransfer && e.dataTransfer.files;
+    handleFile(files && files[0]);
+  });
+  chooser.addEventListener('change', () => handleFile(chooser.files && chooser.files[0]));
+  $('scRows').addEventListener('change', (e) => {
+    const sel = e.target.closest('select[data-i]');
+    if (!sel || !current) return;
+    const row = current.rows[Number(sel.dataset.i)];
+    if (!row) return;
+    choose(row, sel.value);
+    renderRows();
+  });
+  $('scProfile').addEventListener('input', () => { nameTouched = true; refreshOut(); });
+  $('scTarget').addEventListener('change', () => refreshOut());
+  $('scClear').addEventListener('click', clearReview);
+  $('scCopy').addEventListener('click', copyCommand);
+  $('scSave').addEventListener('click', saveXml);
+  $('scInstall').addEventListener('click', install);
+  $('scOpen').addEventListener('click', openFolder);
+  fillTargets();
+}

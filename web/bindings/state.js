@@ -1,0 +1,4 @@
+// What the form card and the installs card share: the installs last loaded.
+export const shared = {
+  installs: [],
+};
