@@ -8,93 +8,199 @@
 
 // Texts that mean "leave this control alone".
 var UNBOUND_TEXTS = ['', 'unbound', 'none', '-', '--', 'n/a', '\u2014', '\u2013'];
-// Fuzzy matches at or below this score are not offered.
-var GUESS_THRESHOLD = 0.55;
+// A wording must reach this score to be offered as a guess, and beat the
+// next different action by this margin; otherwise the player picks.
+var ACCEPT = 0.6;
+var MARGIN = 0.07;
+// How much the form's setting (ship, on foot, ...) adds to a candidate.
+var SETTING_BONUS = 0.12;
+// What a whole axis gains over a half axis on an axis box.
+var AXIS_PREFERENCE = 0.08;
+// Weight of one agreeing sense (direction, on/off, ...) and of a number.
+var SENSE_WEIGHT = 2.2;
 var DEFAULT_NAME = 'MyLayout';
 var DEFAULT_INSTALL = 'C:\\Program Files\\Roberts Space Industries\\StarCitizen';
+
+// Words that decide direction or sense, as [class, value]. Two texts that
+// both speak of a class must say the same in it: "next" never matches
+// "back", "lock" never "unlock", "up" never "down".
+var SENSES = {
+  next: ['fb', 'f'], forward: ['fb', 'f'], forwards: ['fb', 'f'], fwd: ['fb', 'f'], front: ['fb', 'f'],
+  previous: ['fb', 'b'], prev: ['fb', 'b'], back: ['fb', 'b'], backward: ['fb', 'b'], backwards: ['fb', 'b'],
+  rear: ['fb', 'b'], reverse: ['fb', 'b'], behind: ['fb', 'b'],
+  up: ['ud', 'u'], top: ['ud', 'u'], upward: ['ud', 'u'], down: ['ud', 'd'], bottom: ['ud', 'd'], downward: ['ud', 'd'],
+  left: ['lr', 'l'], right: ['lr', 'r'],
+  increase: ['amt', '+'], inc: ['amt', '+'], more: ['amt', '+'], plus: ['amt', '+'], higher: ['amt', '+'],
+  bigger: ['amt', '+'], wider: ['amt', '+'], farther: ['amt', '+'], further: ['amt', '+'], faster: ['amt', '+'],
+  decrease: ['amt', '-'], dec: ['amt', '-'], less: ['amt', '-'], fewer: ['amt', '-'], lower: ['amt', '-'],
+  smaller: ['amt', '-'], narrower: ['amt', '-'], closer: ['amt', '-'], slower: ['amt', '-'], minus: ['amt', '-'],
+  on: ['sw', 'on'], enable: ['sw', 'on'], enabled: ['sw', 'on'], deploy: ['sw', 'on'], extend: ['sw', 'on'],
+  off: ['sw', 'off'], disable: ['sw', 'off'], disabled: ['sw', 'off'], retract: ['sw', 'off'], deactivate: ['sw', 'off'],
+  toggle: ['sw', 't'], toggles: ['sw', 't'],
+  open: ['oc', 'o'], close: ['oc', 'c'],
+  lock: ['lk', '+'], locked: ['lk', '+'], unlock: ['lk', '-'], unlocked: ['lk', '-'],
+  pin: ['pin', '+'], unpin: ['pin', '-'],
+  in: ['io', 'i'], out: ['io', 'o'],
+  max: ['mm', 'max'], maximum: ['mm', 'max'], min: ['mm', 'min'], minimum: ['mm', 'min'],
+  pitch: ['rot', 'p'], yaw: ['rot', 'y'], roll: ['rot', 'r'],
+  horizontal: ['ori', 'h'], lateral: ['ori', 'h'], sideways: ['ori', 'h'], vertical: ['ori', 'v'], longitudinal: ['ori', 'l'],
+  hold: ['pr', 'h'], held: ['pr', 'h'], long: ['pr', 'h'], tap: ['pr', 's'], short: ['pr', 's'],
+};
+// Both ends of a direction make an axis: "left / right" is horizontal.
+var BOTH_ENDS = { lr: 'h', ud: 'v', fb: 'l' };
+// Words that name where an action is used, and that setting.
+var SETTING_WORDS = {
+  ship: 'ship', spaceship: 'ship', flight: 'ship', pilot: 'ship', turret: 'turret', gunner: 'turret',
+  vehicle: 'vehicle', ground: 'vehicle', car: 'vehicle', rover: 'vehicle', buggy: 'vehicle', tank: 'vehicle',
+  onfoot: 'foot', fps: 'foot', walking: 'foot', character: 'foot', eva: 'eva', spacewalk: 'eva', zerog: 'eva',
+};
+// Setting words that no action's name carries: they only point the way.
+var POINTERS = { ship: 1, spaceship: 1, flight: 1, pilot: 1, onfoot: 1, fps: 1, walking: 1, character: 1, zerog: 1, spacewalk: 1 };
+// Words that ask for an axis to be inverted.
+var INVERT_WORDS = { invert: 1, inverted: 1, inverse: 1, reversed: 1, flipped: 1, inv: 1 };
+// Words that carry no meaning of their own here.
+var STOP = { the: 1, a: 1, an: 1, to: 1, of: 1, and: 1, or: 1, for: 1, with: 1, while: 1, press: 1, button: 1, axis: 1, key: 1, abs: 1, rel: 1 };
+// Player shorthand and other spellings, to the word the actions use.
+var SAME = {
+  enemy: 'hostile', enemies: 'hostile', foe: 'hostile', foes: 'hostile', bandit: 'hostile', ally: 'friendly',
+  allies: 'friendly', friend: 'friendly', friendlies: 'friendly', nearest: 'closest', tgt: 'target', targ: 'target',
+  msl: 'missile', missle: 'missile', missles: 'missile', wpn: 'weapon', wpns: 'weapon', grp: 'group', pwr: 'power',
+  flare: 'decoy', flares: 'decoy', chaff: 'decoy', countermeasure: 'decoy', countermeasures: 'decoy',
+  recentre: 'recenter', centre: 'center', reset: 'reset', cam: 'camera', torch: 'flashlight', lights: 'light',
+  headlight: 'headlight', hmd: 'vr', goggles: 'vr', thruster: 'thruster', engine: 'engine', engines: 'engine',
+  shield: 'shield', shields: 'shield', subtargets: 'subtarget', attackers: 'attacker', hostiles: 'hostile',
+  pinned: 'pinned', strafing: 'strafe', thrust: 'strafe', mobiglass: 'mobiglas', qd: 'quantum', quantom: 'quantum',
+};
 
 function fits(choiceKind, controlKind) {
   return choiceKind === 'both' || choiceKind === controlKind;
 }
 
-// Lower case, accents dropped, every run of other characters one blank.
+// Lower case, accents dropped, every run of other characters one blank;
+// "group1" is "group 1", "on foot" one word.
 function words(text) {
   return String(text == null ? '' : text)
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '')
-    .toLowerCase().replace(/[^a-z0-9]+/g, ' ').trim();
+    .toLowerCase().replace(/([a-z])(\d)/g, '$1 $2').replace(/[^a-z0-9]+/g, ' ')
+    .replace(/\bon foot\b/g, 'onfoot').replace(/\bzero g\b/g, 'zerog').replace(/\bsub target/g, 'subtarget')
+    .replace(/\bfree look\b/g, 'freelook').replace(/\bspace brake\b/g, 'spacebrake').replace(/\bstar map\b/g, 'starmap')
+    .replace(/\bhead light/g, 'headlight').replace(/\bmobi glas+\b/g, 'mobiglas').trim();
 }
 function compact(text) {
-  return words(text).replace(/ /g, '');
+  return String(text == null ? '' : text)
+    .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[^a-z0-9]+/g, '');
+}
+function stem(w) {
+  if (w.length > 4 && /ies$/.test(w)) return w.slice(0, -3) + 'y';
+  if (w.length > 4 && /[^s]s$/.test(w)) return w.slice(0, -1);
+  return w;
 }
 
-// A text prepared for fuzzy matching: its words, the words run together,
-// the letter pairs of that, and its numbers.
-function prepare(text) {
-  var w = words(text), c = w.replace(/ /g, ''), pairs = [];
-  for (var i = 0; i < c.length - 1; i++) pairs.push(c.slice(i, i + 2));
-  return { w: w, c: c, pairs: pairs, nums: (w.match(/\d+/g) || []).join(' ') };
-}
-// Dice coefficient of the letter pairs of two texts.
-function dice(a, b) {
-  if (a.c === b.c) return 1;
-  if (!a.pairs.length || !b.pairs.length) return 0;
-  var rest = b.pairs.slice(), hit = 0;
-  for (var i = 0; i < a.pairs.length; i++) {
-    var j = rest.indexOf(a.pairs[i]);
-    if (j >= 0) { hit++; rest[j] = ''; }
+// A sense word of five letters or more with one letter wrong ("rigth").
+function senseTypo(w) {
+  if (w.length < 5 || SAME[w]) return null;
+  for (var s in SENSES) {
+    if (s.length >= 5 && Math.abs(s.length - w.length) <= 1 && editDistance(w, s, 1) <= 1) return SENSES[s];
   }
-  return (2 * hit) / (a.pairs.length + b.pairs.length);
+  return null;
 }
-// 1 - edit distance / length, counting a swap of neighbours as one edit.
-// Three rolling rows, kept between calls.
-var editRows = [[], [], []];
-function editScore(a, b) {
+
+// A text taken apart (a typed one with the actions' words `vocab`, which
+// lets a misspelt sense word count): content words, senses (class -> sorted values),
+// numbers, the setting it names and whether it asks for inversion.
+function analyse(text, vocab) {
+  var list = words(text).split(' '), toks = [], senses = {}, nums = [], setting = '', invert = false;
+  for (var i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (!w || STOP[w]) continue;
+    if (INVERT_WORDS[w]) { invert = true; continue; }
+    if (/^\d+$/.test(w)) { nums.push(String(Number(w))); continue; }
+    var sense = SENSES[w] || SENSES[stem(w)] || (vocab && !vocab[w] && !vocab[stem(w)] ? senseTypo(w) : null);
+    if (sense) {
+      var s = sense;
+      (senses[s[0]] = senses[s[0]] || {})[s[1]] = true;
+      continue;
+    }
+    var st = stem(w);
+    if (SETTING_WORDS[w] || SETTING_WORDS[st]) setting = SETTING_WORDS[w] || SETTING_WORDS[st];
+    if (POINTERS[w] || POINTERS[st]) continue;
+    toks.push(stem(SAME[w] || w));
+  }
+  var out = {};
+  for (var cls in senses) {
+    var vals = Object.keys(senses[cls]).sort();
+    if (cls === 'rot' || vals.length === 1) { out[cls] = vals.join(','); continue; }
+    // Both ends: a whole axis, or a toggle between the two.
+    if (BOTH_ENDS[cls]) { out.ori = BOTH_ENDS[cls]; continue; }
+    out[cls] = 't';
+  }
+  if (out.sw === 'on,off') out.sw = 't';
+  return { toks: toks, senses: out, nums: nums.sort().join(' '), setting: setting, invert: invert };
+}
+
+// Damerau edit distance of two short words, stopping early above `limit`.
+function editDistance(a, b, limit) {
   var n = a.length, m = b.length;
-  if (!n || !m) return 0;
-  var prev2 = editRows[0], prev = editRows[1], cur = editRows[2], i, j;
+  if (Math.abs(n - m) > limit) return limit + 1;
+  var prev2 = [], prev = [], cur = [], i, j;
   for (j = 0; j <= m; j++) prev[j] = j;
   for (i = 1; i <= n; i++) {
-    cur[0] = i;
+    cur = [i];
+    var low = i;
     for (j = 1; j <= m; j++) {
-      var v = Math.min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a.charCodeAt(i - 1) === b.charCodeAt(j - 1) ? 0 : 1));
-      if (i > 1 && j > 1 && a.charCodeAt(i - 1) === b.charCodeAt(j - 2) && a.charCodeAt(i - 2) === b.charCodeAt(j - 1)) {
-        v = Math.min(v, prev2[j - 2] + 1);
-      }
+      var v = Math.min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+      if (i > 1 && j > 1 && a[i - 1] === b[j - 2] && a[i - 2] === b[j - 1]) v = Math.min(v, prev2[j - 2] + 1);
       cur[j] = v;
+      if (v < low) low = v;
     }
-    var t = prev2; prev2 = prev; prev = cur; cur = t;
+    if (low > limit) return limit + 1;
+    prev2 = prev; prev = cur;
   }
-  return 1 - prev[m] / Math.max(n, m);
+  return prev[m];
 }
-// Share of words the two texts have in common; a word of three letters or
-// more also counts when it starts the other ("grp" does not, "targ" does).
-function wordScore(a, b) {
-  var wa = a.split(' '), wb = b.split(' '), used = [], hit = 0;
-  for (var i = 0; i < wa.length; i++) {
-    for (var j = 0; j < wb.length; j++) {
-      if (used[j]) continue;
-      var x = wa[i], y = wb[j];
-      if (x === y || (x.length >= 3 && y.length >= 3 && (y.indexOf(x) === 0 || x.indexOf(y) === 0))) {
-        hit++; used[j] = true; break;
-      }
+// How alike two words are. Words under four letters must be equal: a
+// fuzzy "scm" could be anything.
+function wordSim(a, b) {
+  if (a === b) return 1;
+  if (a.length < 4 || b.length < 4) return 0;
+  var short = a.length < b.length ? a : b, long = a.length < b.length ? b : a;
+  if (long.indexOf(short) === 0) return 0.85;
+  var limit = short.length >= 7 ? 2 : 1;
+  var d = editDistance(a, b, limit);
+  return d > limit ? 0 : d === 1 ? 0.85 : 0.7;
+}
+
+// Whether senses name one end of a direction ("up", "next", "more").
+function oneEnd(senses) {
+  return !!(senses.lr || senses.ud || senses.fb || senses.amt && senses.amt !== 't');
+}
+
+// Opposite single ends of one family: "left" against "left / right".
+var END_OF = { lr: 'h', ud: 'v', fb: 'l' };
+// Senses compared: null when they disagree, else the number of classes
+// both speak of, and those only the first and only the second speaks of.
+function senseAgreement(a, b) {
+  // "up" and "increase" say the same thing.
+  if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
+  else if (b.ud && !b.amt && a.amt && !a.ud) b = Object.assign({}, b, { amt: b.ud === 'u' ? '+' : '-', ud: undefined });
+  var agree = 0, lone = 0, loneB = 0, cls;
+  for (cls in a) {
+    if (a[cls] === undefined) continue;
+    if (b[cls] === undefined) {
+      if (END_OF[cls] && b.ori === END_OF[cls]) return null;
+      lone++;
+    } else if (a[cls] !== b[cls]) {
+      return null;
+    } else {
+      agree++;
     }
   }
-  return (2 * hit) / (wa.length + wb.length);
-}
-// How alike a typed text and a key are, from 0 to 1; only scores above
-// `floor` count, which lets the costly edit distance be skipped.
-function similarity(typed, key, floor) {
-  // Numbers must agree: "group 2" is never a fair guess for "group 1".
-  if (typed.nums && key.nums && typed.nums !== key.nums) return 0;
-  var pairs = dice(typed, key);
-  var best = Math.max(pairs, wordScore(typed.w, key.w));
-  var longest = Math.max(typed.c.length, key.c.length);
-  // A typo leaves most letter pairs in place; texts with few in common are
-  // not worth the edit distance.
-  if ((pairs >= 0.3 || longest <= 6) && 1 - Math.abs(typed.c.length - key.c.length) / longest > Math.max(best, floor)) {
-    best = Math.max(best, editScore(typed.c, key.c));
+  for (cls in b) {
+    if (b[cls] === undefined || a[cls] !== undefined) continue;
+    if (END_OF[cls] && a.ori === END_OF[cls]) return null;
+    loneB++;
   }
-  return best;
+  return [agree, lone, loneB];
 }
 
 function makeGenerator(DATA) {
@@ -105,59 +211,236 @@ function makeGenerator(DATA) {
   var byName = {};
   for (var c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
   for (var k = 0; k < keys.length; k++) byName[controls[keys[k]].name] = keys[k];
+  var has = function (o, key) { return Object.prototype.hasOwnProperty.call(o, key); };
 
-  // Per choice: the texts that match it exactly (compact) and the texts
-  // that fuzzy matching compares against (as words).
-  var index = [];
-  for (c = 1; c < choices.length; c++) {
-    var ch = choices[c];
-    var name = ch.label.replace(/^[A-Za-z]+: /, '');
-    var texts = [ch.label, name, ch.action].concat(ch.alias || []);
-    index.push({
-      choice: ch,
-      numbers: (words(ch.label).match(/\d+/g) || []).join(' '),
-      exact: texts.map(compact),
-      fuzzy: [name, ch.label].concat(ch.alias || []).map(prepare),
-    });
+  // Every action a choice binds, as "actionmap/action".
+  function targets(ch) {
+    return [ch.actionmap + '/' + ch.action].concat(ch.also || []);
   }
 
-  function matchText(typed, kind) {
-    var exact = compact(typed);
-    var prepared = prepare(typed);
-    var best = null, bestScore = 0, i, j;
-    for (i = 0; i < index.length; i++) {
-      if (!fits(index[i].choice.kind, kind)) continue;
-      if (index[i].exact.indexOf(exact) >= 0) return { choice: index[i].choice, status: 'exact' };
-    }
-    for (i = 0; i < index.length; i++) {
-      if (!fits(index[i].choice.kind, kind)) continue;
-      // "group 7" is no fair guess for "group 1", whatever the short forms say.
-      if (prepared.nums && index[i].numbers && prepared.nums !== index[i].numbers) continue;
-      for (j = 0; j < index[i].fuzzy.length; j++) {
-        var s = similarity(prepared, index[i].fuzzy[j], Math.max(bestScore, GUESS_THRESHOLD));
-        if (s > bestScore) { bestScore = s; best = index[i].choice; }
+  // Per choice: the texts that match it exactly, in two tiers (its own
+  // name, label and action name; then short forms and the game's label),
+  // and the texts that fuzzy matching compares against, analysed.
+  var index = [], firstTier = {}, secondTier = {}, df = {};
+  function note(table, text, entry) {
+    var key = compact(text);
+    if (!key) return;
+    (table[key] = table[key] || []);
+    if (table[key].indexOf(entry) < 0) table[key].push(entry);
+  }
+  for (c = 1; c < choices.length; c++) {
+    var ch = choices[c];
+    var group = ch.label.replace(/: .*$/, '');
+    var name = ch.label.slice(group.length + 2);
+    var entry = { choice: ch, texts: [] };
+    note(firstTier, ch.label, entry);
+    note(firstTier, name, entry);
+    // An action name in several maps (v_pitch) stands for the first: the ship's.
+    if (!ch.invert && !firstTier[compact(ch.action)]) note(firstTier, ch.action, entry);
+    var alias = ch.alias || [];
+    for (var a = 0; a < alias.length; a++) note(secondTier, alias[a], entry);
+    if (ch.game) note(secondTier, ch.game, entry);
+    var texts = [name, group + ' ' + name].concat(alias, ch.game ? [ch.game] : []);
+    var seen = {}, own = analyse(name).senses;
+    for (var t = 0; t < texts.length; t++) {
+      // A short form means what the name means: "cycle hostiles" is still
+      // the forward one. The game's "Cycle Lock" locks nothing.
+      var an = analyse(texts[t].replace(/^Cycle Lock\b/, 'Cycle'));
+      for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
+      entry.texts.push(an);
+      for (var w = 0; w < an.toks.length; w++) {
+        if (!seen[an.toks[w]]) { seen[an.toks[w]] = 1; df[an.toks[w]] = (df[an.toks[w]] || 0) + 1; }
       }
     }
-    if (best && bestScore > GUESS_THRESHOLD) return { choice: best, status: 'guess' };
-    return null;
+    index.push(entry);
+  }
+  // An action of another setting also answers to the wordings of the one
+  // it is like; the form's setting then tells them apart.
+  var entryOf = {};
+  for (c = 0; c < index.length; c++) entryOf[index[c].choice.label] = index[c];
+  // Actions that others are like say nothing about the form's setting.
+  var generic = {};
+  for (c = 0; c < index.length; c++) {
+    var like = index[c].choice.like && entryOf[index[c].choice.like];
+    if (like) {
+      index[c].texts = index[c].texts.concat(like.texts);
+      generic[like.choice.label] = true;
+    }
+  }
+  // Rare words weigh more than common ones; a word no action has weighs
+  // the most.
+  var total = index.length;
+  function weight(tok) {
+    return Math.log(1 + total / (df[tok] || 0.5));
+  }
+
+  // How well an analysed wording fits an analysed key, 0 to 1.
+  function fit(typed, key) {
+    if (typed.nums !== key.nums) {
+      // A number the key lacks, or another number: never.
+      if (typed.nums) return 0;
+    }
+    var senses = senseAgreement(typed.senses, key.senses);
+    if (!senses) return 0;
+    var num = 0, den = 0, used = [], i, j;
+    for (i = 0; i < typed.toks.length; i++) {
+      var wt = weight(typed.toks[i]), best = 0, at = -1;
+      den += wt;
+      for (j = 0; j < key.toks.length; j++) {
+        if (used[j]) continue;
+        var s = wordSim(typed.toks[i], key.toks[j]);
+        if (s > best) { best = s; at = j; }
+      }
+      if (at >= 0) {
+        used[at] = true;
+        num += best * (wt + weight(key.toks[at]));
+      }
+    }
+    for (j = 0; j < key.toks.length; j++) den += weight(key.toks[j]);
+    if (key.nums && !typed.nums) den += SENSE_WEIGHT;
+    if (typed.nums && typed.nums === key.nums) { num += 2 * SENSE_WEIGHT; den += 2 * SENSE_WEIGHT; }
+    num += 2 * SENSE_WEIGHT * senses[0];
+    // A sense the player wrote and the action lacks weighs more than the
+    // other way round: the player chose that word.
+    den += 2 * SENSE_WEIGHT * senses[0] + 2.5 * SENSE_WEIGHT * senses[1] + 1.2 * SENSE_WEIGHT * senses[2];
+    // Senses alone make a match only with a key of senses alone ("Pitch").
+    if (num === 2 * SENSE_WEIGHT * senses[0] && key.toks.length && !(typed.nums && typed.nums === key.nums)) return 0;
+    return den ? num / den : 0;
+  }
+
+  // How much the form's setting favours a choice: the share of the
+  // form's sure matches made in its setting (related settings count in
+  // part).
+  var RELATED = { ship: { turret: 0.25 }, turret: { ship: 0.5 }, eva: { foot: 0.25 }, foot: { eva: 0.25 } };
+  function affinity(ch, setting) {
+    if (!ch.ctx) return 0.5;
+    var v = setting[ch.ctx] || 0, rel = RELATED[ch.ctx] || {};
+    for (var r in rel) v += rel[r] * (setting[r] || 0);
+    return Math.min(1, v);
+  }
+  // The setting the form is strongly about, if any.
+  function mainSetting(setting) {
+    for (var s in setting) if (setting[s] >= 0.6) return s;
+    return '';
+  }
+
+  // The choices a wording fits, best first, with their scores.
+  function ranked(typed, kind, setting, wantInvert) {
+    var out = [];
+    for (var i = 0; i < index.length; i++) {
+      var ch = index[i].choice;
+      if (!fits(ch.kind, kind) || !!ch.invert !== wantInvert) continue;
+      var best = 0;
+      for (var j = 0; j < index[i].texts.length; j++) {
+        var s = fit(typed, index[i].texts[j]);
+        if (s > best) best = s;
+      }
+      if (best <= 0.3) continue;
+      if (typed.setting && ch.ctx && ch.ctx !== typed.setting) best *= 0.8;
+      // On an axis, a wording with no single direction means the whole axis.
+      if (kind === 'axis' && ch.kind === 'axis' && !oneEnd(typed.senses)) best += AXIS_PREFERENCE;
+      out.push({ choice: ch, score: best + SETTING_BONUS * affinity(ch, setting) });
+    }
+    out.sort(function (x, y) { return y.score - x.score; });
+    return out;
+  }
+
+  function fitting(list, kind) {
+    var out = [];
+    for (var i = 0; list && i < list.length; i++) if (fits(list[i].choice.kind, kind)) out.push(list[i].choice);
+    return out;
+  }
+
+  // A wording to a choice: { choice, status } or null when the player
+  // should pick. Exact only for the choice's own name, label or action
+  // name, or for a short form that only one action has, and only when
+  // the form is not plainly about another setting.
+  function matchText(text, kind, setting) {
+    var key = compact(text);
+    var typed = analyse(text, df);
+    var main = mainSetting(setting);
+    // An action's own name is always exact, unless another setting has the
+    // same action and the form is plainly about that setting; a short form
+    // is exact only when the form is not plainly about another setting.
+    var sure = fitting(firstTier[key], kind), own = sure.length === 1;
+    if (!own) sure = fitting(secondTier[key], kind);
+    if (sure.length === 1) {
+      var one = sure[0];
+      var elsewhere = main && one.ctx && one.ctx !== main && !typed.setting && !(RELATED[main] && RELATED[main][one.ctx]);
+      if (!elsewhere || own && !generic[one.label]) return { choice: one, status: 'exact' };
+    }
+    var wantInvert = typed.invert && kind === 'axis';
+    if (wantInvert) {
+      // "Pitch inverted": the axis named outright, then its inverted twin.
+      var plain = compact(words(text).split(' ').filter(function (w) { return !INVERT_WORDS[w]; }).join(' '));
+      var base = fitting(firstTier[plain], kind);
+      if (base.length !== 1) base = fitting(secondTier[plain], kind);
+      if (base.length === 1 && !base[0].invert) {
+        var twin0 = byLabel[base[0].label + ' (inverted)'];
+        return twin0 ? { choice: twin0, status: 'exact' } : { choice: base[0], status: 'guess' };
+      }
+    }
+    var list = ranked(typed, kind, setting, false);
+    if (!list.length || list[0].score < ACCEPT) return null;
+    if (list.length > 1 && list[0].score - list[1].score < MARGIN) return null;
+    var pick = list[0].choice;
+    if (wantInvert) {
+      // The inverted twin of the axis, when the game has an invert option for it.
+      var twin = byLabel[pick.label + ' (inverted)'];
+      if (twin) pick = twin;
+    }
+    return { choice: pick, status: 'guess' };
+  }
+
+  // The setting of the form: how its sure matches spread over ship,
+  // turret, vehicle, EVA and on foot, with the kit's own leaning as two
+  // matches' worth.
+  function formSetting(sure) {
+    var count = {}, n = 0, s;
+    for (var i = 0; i < sure.length; i++) {
+      if (!sure[i].ctx) continue;
+      // "Boost" could be said of a vehicle too: it counts half.
+      var w = generic[sure[i].label] ? 0.5 : 1;
+      count[sure[i].ctx] = (count[sure[i].ctx] || 0) + w;
+      n += w;
+    }
+    if (DATA.setting) { count[DATA.setting] = (count[DATA.setting] || 0) + 2; n += 2; }
+    var out = {};
+    for (s in count) out[s] = count[s] / n;
+    return out;
   }
 
   function review(values) {
-    var rows = [], seen = {};
+    var rows = [], typedOf = [], i;
     values = values && typeof values === 'object' ? values : {};
-    for (var i = 0; i < keys.length; i++) {
-      var key = keys[i], control = controls[key];
+    for (i = 0; i < keys.length; i++) {
       var typed = '';
-      try { typed = values[key] == null ? '' : String(values[key]).trim(); } catch (e) { /* unreadable: blank */ }
-      var row = { key: key, name: control.name, typed: typed, kind: control.kind, label: '', status: 'unmatched' };
-      if (UNBOUND_TEXTS.indexOf(typed.toLowerCase()) >= 0) {
+      try { typed = values[keys[i]] == null ? '' : String(values[keys[i]]).trim(); } catch (e) { /* unreadable: blank */ }
+      typedOf.push(typed);
+    }
+    // First the wordings that name one action outright: they tell what
+    // the form is about. Then every wording, weighed with that.
+    var sure = [];
+    for (i = 0; i < keys.length; i++) {
+      var t = typedOf[i], k = compact(t);
+      if (!t || UNBOUND_TEXTS.indexOf(t.toLowerCase()) >= 0) continue;
+      var list = fitting(firstTier[k], controls[keys[i]].kind);
+      if (list.length !== 1) list = fitting(secondTier[k], controls[keys[i]].kind);
+      if (list.length === 1) sure.push(list[0]);
+    }
+    var setting = formSetting(sure);
+    var memo = {};
+    for (i = 0; i < keys.length; i++) {
+      var key = keys[i], control = controls[key], text = typedOf[i];
+      var row = { key: key, name: control.name, typed: text, kind: control.kind, label: '', status: 'unmatched' };
+      if (UNBOUND_TEXTS.indexOf(text.toLowerCase()) >= 0) {
         row.label = 'Unbound';
         row.status = 'unbound';
       } else {
         // The same text on many boxes is matched once per kind.
-        var memo = control.kind + '\n' + typed;
-        var m = Object.prototype.hasOwnProperty.call(seen, memo) ? seen[memo] : (seen[memo] = matchText(typed, control.kind));
-        if (m) { row.label = m.choice.label; row.status = m.status; }
+        var m = control.kind + '\n' + text;
+        if (!has(memo, m)) memo[m] = matchText(text, control.kind, setting);
+        if (memo[m]) { row.label = memo[m].choice.label; row.status = memo[m].status; }
       }
       rows.push(row);
     }
@@ -190,7 +473,29 @@ function makeGenerator(DATA) {
     return null;
   }
 
-  function layoutXml(name, bound) {
+
+  // How firmly a row holds its action: the player's own pick, then an
+  // exact match, then a guess.
+  function firmness(row) {
+    return row.fixed ? 3 : row.status === 'exact' ? 2 : 1;
+  }
+
+  // The game's default actions on an input of a device: for a joystick or
+  // gamepad input, those bound to it alone or pressed with it after a held
+  // modifier ("shoulderl+a" fires when a is pressed). A stick axis also
+  // covers the stick's four pushes ("thumbl_up").
+  function defaultsOn(slot, input) {
+    var table = (DATA.defaults || {})[slot.slice(0, 2)] || {};
+    var names = [input];
+    var stick = /^thumb([lr])([xy])$/.exec(input);
+    if (stick) names = stick[2] === 'x' ? [input, 'thumb' + stick[1] + '_left', 'thumb' + stick[1] + '_right']
+      : [input, 'thumb' + stick[1] + '_up', 'thumb' + stick[1] + '_down'];
+    var out = [];
+    for (var i = 0; i < names.length; i++) out = out.concat(table[names[i]] || []);
+    return out;
+  }
+
+  function layoutXml(name, bound, cleared, inverted) {
     var out = [];
     out.push('<ActionMaps version="1" optionsVersion="2" rebindVersion="2" profileName="' + attr(name) + '">');
     out.push(' <CustomisationUIHeader label="' + attr(name) + '" description="" image="">');
@@ -204,26 +509,36 @@ function makeGenerator(DATA) {
     out.push(' </CustomisationUIHeader>');
     for (d = 0; d < DATA.devices.length; d++) {
       var dev = DATA.devices[d];
-      out.push(' <options type="' + dev.type + '" instance="' + dev.instance + '"' +
-        (dev.product ? ' Product="' + attr(dev.product) + '"' : '') + '/>');
+      var head = ' <options type="' + dev.type + '" instance="' + dev.instance + '"' +
+        (dev.product ? ' Product="' + attr(dev.product) + '"' : '');
+      var flips = inverted[dev.slot] || [];
+      if (!flips.length) { out.push(head + '/>'); continue; }
+      out.push(head + '>');
+      for (var f = 0; f < flips.length; f++) out.push('  <' + flips[f] + ' invert="1"/>');
+      out.push(' </options>');
     }
     out.push(' <modifiers />');
     // Action maps and actions in the order of the choice list, so the same
-    // bindings always give the same file.
+    // bindings always give the same file; cleared defaults after them.
     var maps = [], perMap = {};
+    function add(map, action, input) {
+      if (!perMap[map]) { perMap[map] = []; maps.push(map); }
+      perMap[map].push([action, input]);
+    }
     for (var c = 0; c < choices.length; c++) {
       var entry = bound[choices[c].label];
       if (!entry) continue;
-      var map = choices[c].actionmap;
-      if (!perMap[map]) { perMap[map] = []; maps.push(map); }
-      perMap[map].push(entry);
+      var input = entry.control.device + '_' + entry.control.input;
+      var ts = targets(choices[c]);
+      for (var t = 0; t < ts.length; t++) add(ts[t].split('/')[0], ts[t].split('/')[1], input);
     }
+    for (var i = 0; i < cleared.length; i++) add(cleared[i][0].split('/')[0], cleared[i][0].split('/')[1], cleared[i][1]);
     for (var m = 0; m < maps.length; m++) {
       out.push(' <actionmap name="' + attr(maps[m]) + '">');
       for (var a = 0; a < perMap[maps[m]].length; a++) {
         var e = perMap[maps[m]][a];
-        out.push('  <action name="' + attr(e.choice.action) + '">');
-        out.push('   <rebind input="' + attr(e.control.device + '_' + e.control.input) + '"/>');
+        out.push('  <action name="' + attr(e[0]) + '">');
+        out.push('   <rebind input="' + attr(e[1]) + '"/>');
         out.push('  </action>');
       }
       out.push(' </actionmap>');
@@ -240,34 +555,64 @@ function makeGenerator(DATA) {
     } catch (e) {
       var name = DEFAULT_NAME;
       try { name = cleanName(profileName); } catch (e2) { /* keep the default */ }
-      return { fileName: 'layout_' + name + '.xml', command: 'pp_rebindkeys layout_' + name, xml: layoutXml(name, {}), conflicts: [] };
+      return { fileName: 'layout_' + name + '.xml', command: 'pp_rebindkeys layout_' + name, xml: layoutXml(name, {}, [], {}), conflicts: [] };
     }
   }
 
   function buildLayout(rows, profileName) {
     var name = cleanName(profileName);
     var fileName = 'layout_' + name + '.xml';
-    var bound = {}, kept = {}, conflicts = [];
     var list = Array.isArray(rows) ? rows : [];
+    // The usable rows, firmest first, then in form order.
+    var usable = [];
     for (var i = 0; i < list.length; i++) {
       var row = list[i];
       if (!row || typeof row !== 'object' || row.status === 'unmatched' || row.status === 'unbound') continue;
       var control = controlOf(row);
-      var choice = Object.prototype.hasOwnProperty.call(byLabel, row.label) ? byLabel[row.label] : null;
+      var choice = has(byLabel, row.label) ? byLabel[row.label] : null;
       if (!control || !choice || !choice.action || !fits(choice.kind, control.kind)) continue;
-      var id = choice.actionmap + '/' + choice.action;
-      if (Object.prototype.hasOwnProperty.call(kept, id)) {
-        conflicts.push({ action: id + '/' + choice.label, dropped: control.name, kept: kept[id] });
+      usable.push({ at: i, firm: firmness(row), control: control, choice: choice });
+    }
+    usable.sort(function (x, y) { return y.firm - x.firm || x.at - y.at; });
+    // The game holds one joystick input and one gamepad input per action:
+    // a second control on the same action is a conflict, and the firmer
+    // row keeps it.
+    var holder = {}, bound = {}, conflicts = [], inverted = {};
+    for (i = 0; i < usable.length; i++) {
+      var u = usable[i], ts = targets(u.choice), clash = null, t;
+      for (t = 0; t < ts.length; t++) if (has(holder, ts[t])) { clash = ts[t]; break; }
+      if (clash) {
+        conflicts.push({ at: u.at, action: clash + '/' + u.choice.label, dropped: u.control.name, kept: holder[clash] });
         continue;
       }
-      kept[id] = control.name;
-      bound[choice.label] = { choice: choice, control: control };
+      for (t = 0; t < ts.length; t++) holder[ts[t]] = u.control.name;
+      bound[u.choice.label] = { choice: u.choice, control: u.control };
+      if (u.choice.invert) {
+        var flips = inverted[u.control.device] = inverted[u.control.device] || [];
+        if (flips.indexOf(u.choice.invert) < 0) flips.push(u.choice.invert);
+      }
     }
+    conflicts.sort(function (x, y) { return x.at - y.at; });
+    // The layout lands on top of the current bindings: the game's default
+    // actions on every input it uses are cleared, unless the layout binds
+    // them itself, so one press fires one action.
+    var cleared = [], gone = {};
+    for (var label in bound) {
+      var ctl = bound[label].control;
+      var defaults = defaultsOn(ctl.device, ctl.input);
+      for (var d = 0; d < defaults.length; d++) {
+        var id = defaults[d];
+        if (has(holder, id) || has(gone, id)) continue;
+        gone[id] = true;
+        cleared.push([id, ctl.device + '_ ']);
+      }
+    }
+    cleared.sort(function (x, y) { return x[0] < y[0] ? -1 : x[0] > y[0] ? 1 : 0; });
     return {
       fileName: fileName,
       command: 'pp_rebindkeys ' + fileName.slice(0, -4),
-      xml: layoutXml(name, bound),
-      conflicts: conflicts,
+      xml: layoutXml(name, bound, cleared, inverted),
+      conflicts: conflicts.map(function (c) { return { action: c.action, dropped: c.dropped, kept: c.kept }; }),
     };
   }
 

@@ -1,8 +1,12 @@
 // Puts a kit's devices, controls and action choices together into the data
 // object that its generator script carries, and lists the kits in the order
 // the page shows them.
-import { ACTIONS } from './actions.js';
+import fs from 'node:fs';
+import { ACTIONS, MAP_GROUPS, GROUP_SETTING, LEFT_OUT, LIKE } from './actions.js';
 import { DEVICES } from './devices.js';
+
+const TABLE = new URL('../data/sc-actions.tsv', import.meta.url);
+const DEFAULTS = new URL('../data/sc-defaults.tsv', import.meta.url);
 
 export const KIT_IDS = ['x56', 'solr2', 'solr4', 'gpro', 'gamepad', 't16-hosas', 't16-hotas', 'vp-hotas', 'vp-hosas'];
 
@@ -54,15 +58,94 @@ export function kitControls(kit) {
   return out;
 }
 
-// The choices offered on this kit: walking actions only where a gamepad is.
-export function kitChoices(kit) {
-  const pad = kit.devices.some((d) => DEVICES[d.device].type === 'gamepad');
-  const choices = [{ label: 'Unbound', kind: 'both' }];
-  for (const [group, name, map, action, kind, ...alias] of ACTIONS) {
-    if (group === 'OnFoot' && !pad) continue;
-    choices.push({ label: `${group}: ${name}`, kind, actionmap: map, action, alias });
+// The game's action table: [actionmap, action, label, kind] rows.
+export function gameTable() {
+  const rows = [];
+  for (const line of fs.readFileSync(TABLE, 'utf8').split('\n')) {
+    if (!line || line.startsWith('#') || line.startsWith('actionmap\t')) continue;
+    const [map, action, label, kind] = line.split('\t');
+    rows.push([map, action, label, kind.trim()]);
   }
-  return choices;
+  return rows;
+}
+
+const compactText = (t) => t.toLowerCase().replace(/[^a-z0-9]+/g, '');
+// The game's label made readable on a form: our own notes dropped.
+const gameName = (label) => label.replace(/\s*\(DERIVED\)/, '').replace(/\s+/g, ' ').trim();
+
+// Every action a kit offers: the rows of actions.js with our names and
+// short forms, then every other action of the game's table that a stick,
+// throttle, pedal or pad can drive (not the mouse's), under the group of
+// its action map. An axis with an invert option also comes as an
+// "(inverted)" choice. Built once: the same for every kit.
+let allChoices = null;
+export function allActionChoices() {
+  if (allChoices) return allChoices;
+  const table = gameTable();
+  const gameLabel = new Map(table.map(([m, a, l]) => [`${m}/${a}`, gameName(l)]));
+  const out = [];
+  const taken = new Set();
+  const names = new Set();
+  for (const [group, name, map, action, kind, ...rest] of ACTIONS) {
+    const alias = rest.filter((r) => typeof r === 'string');
+    const extra = Object.assign({}, ...rest.filter((r) => typeof r === 'object'));
+    const also = extra.also || [];
+    const choice = {
+      label: `${group}: ${name}`, kind, actionmap: map, action, alias,
+      game: gameLabel.get(`${map}/${action}`) || '', ctx: GROUP_SETTING[group] ?? '',
+    };
+    if (also.length) choice.also = also;
+    out.push(choice);
+    if (extra.invert) {
+      out.push({ ...choice, label: `${group}: ${name} (inverted)`, alias: alias.map((a) => a + ' inverted'), game: '', invert: extra.invert });
+    }
+    for (const id of [`${map}/${action}`, ...also]) taken.add(id);
+    names.add(compactText(name));
+  }
+  for (const [map, action, label, kind] of table) {
+    const id = `${map}/${action}`;
+    if (taken.has(id) || LEFT_OUT.has(id) || /_mouse$/.test(action)) continue;
+    const group = MAP_GROUPS[map];
+    if (!group) continue;
+    let name = gameName(label);
+    // A name another action already has gets its group to tell them apart.
+    if (names.has(compactText(name))) name = `${name} (${group === 'OnFoot' ? 'on foot' : group.toLowerCase()})`;
+    if (names.has(compactText(name))) name = `${name} ${action}`;
+    names.add(compactText(name));
+    taken.add(id);
+    out.push({ label: `${group}: ${name}`, kind, actionmap: map, action, alias: [], game: '', ctx: GROUP_SETTING[group] ?? '' });
+  }
+  for (const c of out) {
+    const like = LIKE[`${c.actionmap}/${c.action}`];
+    if (like && !c.invert) c.like = like;
+  }
+  allChoices = out;
+  return out;
+}
+
+// The choices offered on a kit: "Unbound", then every action.
+export function kitChoices() {
+  return [{ label: 'Unbound', kind: 'both' }, ...allActionChoices()];
+}
+
+// The game's default inputs, per device family ('js' joystick, 'gp'
+// gamepad): input -> the actions bound to it, alone or as the pressed part
+// of a chord ("shoulderl+a" under "a"). Only actions the game still has.
+export function gameDefaults() {
+  const known = new Set(gameTable().map(([m, a]) => `${m}/${a}`));
+  const out = { js: {}, gp: {} };
+  for (const line of fs.readFileSync(DEFAULTS, 'utf8').split('\n')) {
+    if (!line || line.startsWith('#') || line.startsWith('actionmap\t')) continue;
+    const [map, action, pad, stick] = line.split('\t').map((s) => (s || '').trim());
+    const id = `${map}/${action}`;
+    if (!known.has(id)) continue;
+    for (const [family, input] of [['gp', pad], ['js', stick]]) {
+      if (!input) continue;
+      const pressed = input.split('+').pop();
+      (out[family][pressed] = out[family][pressed] || []).push(id);
+    }
+  }
+  return out;
 }
 
 // The data object of the kit's generator script.
@@ -78,5 +161,7 @@ export function generatorData(kit) {
     devices: kitDevices(kit).map(({ slot, type, instance, name, product }) => ({ slot, type, instance, name, product })),
     controls,
     choices: kitChoices(kit),
+    defaults: gameDefaults(),
+    setting: kit.devices.some((d) => DEVICES[d.device].type === 'gamepad') ? '' : 'ship',
   };
 }

@@ -15,6 +15,8 @@ export const ROOT = path.resolve(STORE, '..');
 export const DIST = path.join(STORE, 'dist');
 // The game's own action table (4.x), kept with the store's sources.
 export const ACTIONS_TSV = path.join(ROOT, 'store', 'data', 'sc-actions.tsv');
+// The game's default gamepad and joystick inputs (4.7).
+export const DEFAULTS_TSV = path.join(ROOT, 'store', 'data', 'sc-defaults.tsv');
 
 // Kit id, global name and form keys, in the page's kit order.
 export const KITS = [
@@ -121,6 +123,18 @@ export function gameActions() {
     if (!line || line.startsWith('#') || line.startsWith('actionmap\t')) continue;
     const [map, action, , kind] = line.split('\t');
     out.set(`${map}/${action}`, kind.trim());
+  }
+  return out;
+}
+
+// (actionmap/action) -> { gp, js }: the pressed input of each default
+// binding (the last part of a chord), from the game's defaults table.
+export function gameDefaults() {
+  const out = new Map();
+  for (const line of fs.readFileSync(DEFAULTS_TSV, 'utf8').split('\n')) {
+    if (!line || line.startsWith('#') || line.startsWith('actionmap\t')) continue;
+    const [map, action, gp = '', js = ''] = line.split('\t');
+    out.set(`${map}/${action}`, { gp: gp.trim().split('+').pop(), js: js.trim().split('+').pop() });
   }
   return out;
 }

@@ -4,12 +4,18 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  KITS, loadGenerator, readForm, fillForm, readFields, gameActions, xmllint, rebinds, inputKind,
+  KITS, loadGenerator, gameDefaults, readForm, fillForm, readFields, gameActions, xmllint, rebinds, inputKind,
   LAYOUT_NAME, hostAcceptsLayout,
 } from './helpers.mjs';
 import { LAYOUTS, typedValues } from './layouts.mjs';
 
 const GAME = gameActions();
+const DEFAULTS = gameDefaults();
+// A pad stick's axis and its four pushes are one stick.
+const STICK_PUSHES = {
+  thumblx: ['thumbl_left', 'thumbl_right'], thumbly: ['thumbl_up', 'thumbl_down'],
+  thumbrx: ['thumbr_left', 'thumbr_right'], thumbry: ['thumbr_up', 'thumbr_down'],
+};
 
 // The form's values for every box of the kit, as the page builds them.
 function valueMap(gen, fields) {
@@ -17,14 +23,17 @@ function valueMap(gen, fields) {
 }
 
 // Checks what holds for every layout: well-formed, installable, only game
-// actions, inputs of the game's form on a declared device, kinds that fit.
+// actions, inputs of the game's form on a declared device, kinds that fit,
+// and every cleared default one the game really has on an input the layout
+// uses. Returns the rebinds to real inputs.
 function checkLayout(gen, out) {
   assert.equal(xmllint(out.xml), '', 'xmllint accepts the layout');
   assert.match(out.fileName, LAYOUT_NAME);
   assert.equal(out.command, 'pp_rebindkeys ' + out.fileName.replace(/\.xml$/, ''));
   assert.ok(hostAcceptsLayout(out.xml), 'the host takes it as a layout');
   assert.ok(out.xml.startsWith('<ActionMaps '), 'no declaration before the root');
-  const found = rebinds(out.xml);
+  const all = rebinds(out.xml);
+  const found = all.filter((r) => !r.input.endsWith('_ '));
   for (const { map, action, input } of found) {
     const id = `${map}/${action}`;
     assert.ok(GAME.has(id), `${id} is an action of the game`);
@@ -34,6 +43,17 @@ function checkLayout(gen, out) {
     const [, dev, n] = /^(js|gp)(\d)_/.exec(input);
     const tag = dev === 'js' ? `<joystick instance="${n}"/>` : `<gamepad instance="${n}"/>`;
     assert.ok(out.xml.includes(tag), `${input}'s device is declared`);
+  }
+  const bound = new Set(found.map((r) => `${r.map}/${r.action}`));
+  for (const { map, action, input } of all.filter((r) => r.input.endsWith('_ '))) {
+    const id = `${map}/${action}`;
+    assert.ok(GAME.has(id), `cleared ${id} is an action of the game`);
+    assert.ok(!bound.has(id), `${id} is bound and cleared at once`);
+    const family = input.slice(0, 2);
+    const used = found.filter((r) => r.input.startsWith(input.slice(0, 3))).map((r) => r.input.slice(4));
+    const pressed = (DEFAULTS.get(id) || {})[family] || '';
+    assert.ok(pressed && used.some((u) => u === pressed || STICK_PUSHES[u]?.includes(pressed)),
+      `${id} is cleared on ${input}: its default "${pressed}" is an input the layout uses (${used.join(' ')})`);
   }
   return found;
 }
@@ -51,8 +71,14 @@ for (const kit of KITS) {
     const out = gen.build(rows, 'My Layout');
     assert.equal(out.fileName, 'layout_My_Layout.xml');
     assert.deepEqual(out.conflicts, []);
-    const found = checkLayout(gen, out).map((f) => `${f.action} ${f.input}`).sort();
-    assert.deepEqual(found, LAYOUTS[kit.id].map((r) => `${r.action} ${r.input}`).sort());
+    // Every action on its control; a choice that binds the same action in
+    // further maps (mobiGlas on foot and in a seat) adds those on the same input.
+    const found = checkLayout(gen, out);
+    const want = LAYOUTS[kit.id].map((r) => `${r.action} ${r.input}`);
+    const got = new Set(found.map((f) => `${f.action} ${f.input}`));
+    for (const w of want) assert.ok(got.has(w), `${w} is in the layout`);
+    const wantedInputs = new Set(LAYOUTS[kit.id].map((r) => r.input));
+    assert.deepEqual(found.filter((f) => !wantedInputs.has(f.input)), []);
 
     // The same form read again by a freshly loaded generator: the same bytes.
     const again = loadGenerator(kit.id);
@@ -68,9 +94,9 @@ test('every control of every kit binds to an input of the game\'s form for its d
     const used = new Set();
     const rows = Object.entries(controls).map(([key, c]) => {
       // A different action for every control, of a kind that fits it.
-      const choice = choices.find((ch) => ch.action && !used.has(ch.label) &&
+      const choice = choices.find((ch) => ch.action && !ch.also && !ch.invert && !used.has(ch.label) &&
         (ch.kind === c.kind || (ch.kind === 'both' && c.kind === 'button')) ) ||
-        choices.find((ch) => ch.action && !used.has(ch.label) && ch.kind === 'both');
+        choices.find((ch) => ch.action && !ch.also && !used.has(ch.label) && ch.kind === 'both');
       assert.ok(choice, `${kit.id} ${key} has an action left`);
       used.add(choice.label);
       return { key, name: c.name, typed: choice.label, kind: c.kind, label: choice.label, status: 'exact' };
@@ -85,17 +111,39 @@ test('every control of every kit binds to an input of the game\'s form for its d
   }
 });
 
-test('an action on two controls stays on the first and is reported for the second', () => {
+// [rows typed (box, wording), rows the page then fixed (box, label),
+// expected conflicts as (action, dropped box, kept box), the inputs kept]
+const PRECEDENCE = [
+  // Two exact matches: the first control keeps the action.
+  [[['S_TRG', 'Fire guns group 1'], ['S_A', 'fire guns'], ['S_X', 'Roll']], [],
+    [['v_weapon_preset_fire_guns0', 'S_A', 'S_TRG']], { v_weapon_preset_fire_guns0: 'js1_button1', v_roll: 'js1_x' }],
+  // A guess earlier on the form gives way to an exact match further down.
+  [[['S_A', 'boots'], ['T_E', 'boost']], [],
+    [['v_afterburner', 'S_A', 'T_E']], { v_afterburner: 'js2_button1' }],
+  // The player's own pick beats an exact match and a guess.
+  [[['S_TRG', 'Launch missiles'], ['S_A', 'lauch misiles'], ['S_B', 'Boost']], [['S_B', 'Missiles: Launch missiles']],
+    [['v_weapon_launch_missile', 'S_TRG', 'S_B'], ['v_weapon_launch_missile', 'S_A', 'S_B']], { v_weapon_launch_missile: 'js1_button3' }],
+  // An axis and its inverted twin are one action of the game.
+  [[['S_Y', 'pitch'], ['T_MINI_Y', 'pitch inverted']], [],
+    [['v_pitch', 'T_MINI_Y', 'S_Y']], { v_pitch: 'js1_y' }],
+  // One action in two maps is two actions: no conflict.
+  [[['S_Y', 'pitch'], ['T_MINI_Y', 'Vehicle pitch']], [], [], { v_pitch: 'js1_y' }],
+];
+
+test('when two controls claim one action, the firmer row keeps it: fixed, then exact, then guess', () => {
   const gen = loadGenerator('x56');
-  const rows = gen.review({ S_TRG: 'Fire guns group 1', S_A: 'fire guns', S_B: 'Boost', T_E: 'boost', S_X: 'Roll' });
-  const out = gen.build(rows, 'dup');
   const names = (k) => gen.DATA.controls[k].name;
-  assert.deepEqual(out.conflicts.map((c) => [c.action.split('/')[1], c.dropped, c.kept]), [
-    ['v_weapon_preset_fire_guns0', names('S_A'), names('S_TRG')],
-    ['v_afterburner', names('T_E'), names('S_B')],
-  ]);
-  const inputs = Object.fromEntries(rebinds(out.xml).map((r) => [r.action, r.input]));
-  assert.deepEqual(inputs, { v_roll: 'js1_x', v_afterburner: 'js1_button3', v_weapon_preset_fire_guns0: 'js1_button1' });
+  for (const [typed, fixed, conflicts, inputs] of PRECEDENCE) {
+    const rows = gen.review(Object.fromEntries(typed));
+    for (const [box, label] of fixed) Object.assign(rows.find((r) => r.key === box), { label, status: 'exact', fixed: true });
+    const out = gen.build(rows, 'dup');
+    assert.deepEqual(out.conflicts.map((c) => [c.action.split('/')[1], c.dropped, c.kept]),
+      conflicts.map(([a, d, k]) => [a, names(d), names(k)]), JSON.stringify(typed));
+    const got = checkLayout(gen, out).filter((r) => r.map !== 'vehicle_driver');
+    for (const [action, input] of Object.entries(inputs)) {
+      assert.deepEqual(got.filter((r) => r.action === action).map((r) => r.input), [input], `${action} in ${JSON.stringify(typed)}`);
+    }
+  }
 });
 
 test('build never throws and always names an installable file', () => {

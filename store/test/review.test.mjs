@@ -2,6 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { KITS, loadGenerator } from './helpers.mjs';
+import { scoreWordings, figures } from './wordings-score.mjs';
 
 // [box of the X56 form, typed, status, label ('' for none)]
 const CASES = [
@@ -26,7 +27,34 @@ const CASES = [
   ['S_A', 'boots', 'guess', 'Flight: Boost'],
   ['S_A', 'fire grp 1', 'guess', 'Weapons: Fire guns group 1'],
   ['S_A', 'cycle hostile fwd', 'guess', 'Targeting: Next hostile'],
-  ['S_X', 'rol', 'guess', 'Flight: Roll'],
+  // words under four letters are never fuzzy: "rol" and "scn" are not guessed
+  ['S_X', 'rol', 'unmatched', ''],
+  ['S_A', 'scm', 'guess', 'Flight: Set SCM mode'],
+  ['S_A', 'cmm', 'unmatched', ''],
+  // words of direction and sense must agree
+  ['S_A', 'lock on', 'unmatched', ''],
+  ['S_A', 'cycle hostiles back', 'guess', 'Targeting: Previous hostile'],
+  ['S_A', 'hostiles forward', 'guess', 'Targeting: Next hostile'],
+  ['S_A', 'unlock', 'exact', 'Targeting: Unlock target'],
+  ['S_A', 'gimbal toggle', 'exact', 'Weapons: Gimbal lock toggle'],
+  ['S_A', 'unlock gimbals', 'guess', 'Weapons: Gimbal State - Set Unlocked'],
+  ['S_A', 'cruise control off', 'guess', 'Throttle: Cruise mode off'],
+  ['S_A', 'lights on', 'exact', 'Systems: Headlights on'],
+  ['S_A', 'strafe downwards', 'guess', 'Flight: Strafe down'],
+  ['S_A', 'strafe rigth', 'guess', 'Flight: Strafe right'],
+  ['S_X', 'strafe horizontal', 'exact', 'Flight: Strafe left / right'],
+  ['S_X', 'vertical strafing', 'guess', 'Flight: Strafe up / down'],
+  ['S_X', 'look left', 'exact', 'View: Look left'],
+  // a whole axis on an axis box when no single end is named
+  ['S_X', 'throttle forward backward', 'guess', 'Throttle: Forward / back'],
+  // inverted axes
+  ['S_Y', 'pitch inverted', 'exact', 'Flight: Pitch (inverted)'],
+  ['S_Y', 'Invert: yaw', 'exact', 'Flight: Yaw (inverted)'],
+  ['S_Y', 'reversed throttle', 'exact', 'Throttle: Forward / back (inverted)'],
+  ['S_Y', 'Pitch (inverted)', 'exact', 'Flight: Pitch (inverted)'],
+  ['S_Y', 'pitch axis reversed', 'exact', 'Flight: Pitch (inverted)'],
+  ['S_Y', 'Ships pitch inverted', 'guess', 'Flight: Pitch (inverted)'],
+  ['S_Y', 'EVA roll inverted', 'guess', 'EVA: EVA roll'],
   // nothing close
   ['S_A', 'pizza delivery', 'unmatched', ''],
   ['S_A', 'xyzzy', 'unmatched', ''],
@@ -63,7 +91,8 @@ test('review never puts an axis action on a button or a button action on an axis
       if (kindOf[row.label] !== undefined && !['both', row.kind].includes(kindOf[row.label])) assert.fail('kind mismatch');
     }
   }
-  assert.equal(gen.review({ S_A: 'Flight: Pitch' }).find((r) => r.key === 'S_A').status, 'guess');
+  // "Pitch" on a button is pitch up or pitch down: the player picks.
+  assert.equal(gen.review({ S_A: 'Flight: Pitch' }).find((r) => r.key === 'S_A').status, 'unmatched');
   assert.equal(gen.review({ S_X: 'Launch missiles' }).find((r) => r.key === 'S_X').status, 'unmatched');
 });
 
@@ -86,4 +115,49 @@ test('every kit offers "Unbound" first, then labelled choices that review matche
     assert.deepEqual(gen.review({}).map((r) => r.key), Object.keys(gen.DATA.controls));
     assert.ok(gen.review(undefined).every((r) => r.status === 'unbound'));
   }
+});
+
+test('every action\'s name as printed in the form\'s list, copied into a box, gives exactly that action', () => {
+  let checked = 0;
+  for (const kit of KITS) {
+    const gen = loadGenerator(kit.id);
+    const controls = Object.entries(gen.DATA.controls);
+    for (const c of gen.DATA.choices.slice(1)) {
+      const name = c.label.replace(/^[A-Za-z]+: /, '');
+      const [box] = controls.find(([, ctl]) => c.kind === 'both' || ctl.kind === c.kind);
+      const row = gen.review({ [box]: name }).find((r) => r.key === box);
+      assert.deepEqual([row.status, row.label], ['exact', c.label], `${kit.id} "${name}"`);
+      checked++;
+    }
+  }
+  assert.ok(checked > 9 * 500);
+});
+
+test('the form\'s setting decides between the same action on foot, in a vehicle and in the ship', () => {
+  const gen = loadGenerator('gamepad');
+  const onFoot = { GP_A_CROSS: 'jump', GP_B_CIRCLE: 'crouch', GP_X_SQUARE: 'reload', GP_RT_R2: 'shoot', GP_RS_X: 'look left right', GP_LB_L1: 'change camera' };
+  const driving = { GP_A_CROSS: 'handbrake', GP_B_CIRCLE: 'horn', GP_LS_X: 'steering', GP_RT_R2: 'accelerate', GP_RS_X: 'look left right', GP_LB_L1: 'change camera' };
+  const flying = { GP_A_CROSS: 'boost', GP_B_CIRCLE: 'spacebrake', GP_LS_X: 'strafe left right', GP_RT_R2: 'fire guns', GP_RS_X: 'look left right', GP_LB_L1: 'change camera' };
+  const got = (values, box) => { const r = gen.review(values).find((x) => x.key === box); return [r.status, r.label]; };
+  assert.deepEqual(got(onFoot, 'GP_RS_X'), ['guess', 'OnFoot: Turn head left / right']);
+  assert.deepEqual(got(onFoot, 'GP_LB_L1'), ['guess', 'OnFoot: Third person view']);
+  assert.deepEqual(got(driving, 'GP_RS_X'), ['guess', 'Vehicle: Vehicle look left / right']);
+  assert.deepEqual(got(driving, 'GP_LB_L1'), ['guess', 'Vehicle: Vehicle camera']);
+  assert.deepEqual(got(flying, 'GP_RS_X'), ['exact', 'View: Look left / right']);
+  assert.deepEqual(got(flying, 'GP_LB_L1'), ['guess', 'View: Cycle camera']);
+  // On a stick kit the ship is the setting, but an on-foot action's own
+  // name is still that action; its short forms are only guessed.
+  const stick = loadGenerator('x56');
+  const rows = stick.review({ S_A: 'jump', S_B: 'torch', S_TRG: 'fire guns', S_X: 'roll' });
+  assert.deepEqual(['S_A', 'S_B'].map((k) => rows.find((r) => r.key === k)).map((r) => [r.status, r.label]),
+    [['exact', 'OnFoot: Jump'], ['guess', 'OnFoot: Flashlight']]);
+});
+
+test('player wordings: no wrong action marked exact, at most 1 % wrong', (t) => {
+  const s = scoreWordings();
+  // The figures, for the test output.
+  for (const line of figures(s).split('\n')) t.diagnostic(line);
+  assert.ok(s.total >= 250);
+  assert.deepEqual(s.wrongExact, []);
+  assert.ok(s.wrong.length <= s.total * 0.01, `${s.wrong.length} wrong of ${s.total}`);
 });

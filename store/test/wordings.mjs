@@ -1,0 +1,322 @@
+// Forms filled the way players write: shorthand, word order of their own,
+// typos, reversals ("back", "unlock", "off"), short words, on-foot and
+// vehicle forms, inverted axes. Each form is reviewed as a whole, so the
+// other boxes give the setting. Each row: box | wording | the action
+// meant ("actionmap/action"; several allowed with ","), or "?" where the
+// wording fits no action or two equally and the player should be asked.
+// An "(inverted)" after the action means the axis must come inverted.
+
+const rows = (text) => text.trim().split('\n').map((l) => {
+  const [box, typed, want] = l.split('|').map((s) => s.trim());
+  const invert = /\(inverted\)$/.test(want);
+  return { box, typed, want: want.replace(/\s*\(inverted\)$/, '').split(',').map((s) => s.trim()), invert };
+});
+
+export const WORDINGS = [
+  { kit: 'x56', about: 'X56, a pilot\'s dogfighting layout', rows: rows(`
+S_TRG | guns | spaceship_weapons/v_weapon_preset_fire_guns0
+S_A | missle launch | spaceship_missiles/v_weapon_launch_missile
+S_B | secondary guns | spaceship_weapons/v_weapon_preset_fire_guns1
+S_D | target whatever is under the crosshair | ?
+S_STK | look freely | spaceship_view/v_view_freelook_mode
+S_LVR | flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_H1_UP | cycle hostiles | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+S_H1_DOWN | cycle hostiles back | spaceship_targeting_advanced/v_target_cycle_hostile_back
+S_H1_LEFT | prev subtarget | spaceship_targeting_advanced/v_target_cycle_subitem_back
+S_H1_RIGHT | next sub-target | spaceship_targeting_advanced/v_target_cycle_subitem_fwd
+S_H2_UP | shields to front | spaceship_defensive/v_shield_raise_level_forward
+S_H2_DOWN | rear shields | spaceship_defensive/v_shield_raise_level_back
+S_H2_LEFT | shield left | spaceship_defensive/v_shield_raise_level_left
+S_H2_RIGHT | reset shield levels | spaceship_defensive/v_shield_reset_level
+S_POV_UP | thrust up | spaceship_movement/v_strafe_up
+S_POV_DOWN | strafe downwards | spaceship_movement/v_strafe_down
+S_POV_LEFT | strafe left | spaceship_movement/v_strafe_left
+S_POV_RIGHT | strafe rigth | spaceship_movement/v_strafe_right
+S_X | roll | spaceship_movement/v_roll
+S_Y | pitch inverted | spaceship_movement/v_pitch (inverted)
+S_TWIST | yaw axis | spaceship_movement/v_yaw
+S_MINI_X | strafe horizontal | spaceship_movement/v_strafe_lateral
+S_MINI_Y | strafe vertical | spaceship_movement/v_strafe_vertical
+T_LEFT_LEVER | main throttle | spaceship_movement/v_strafe_longitudinal
+T_RIGHT_LEVER | speed limit | spaceship_movement/v_ifcs_speed_limiter_abs
+T_E | afterburner | spaceship_movement/v_afterburner
+T_F | space brake | spaceship_movement/v_space_brake
+T_G | decouple | spaceship_movement/v_ifcs_vector_decoupling_toggle
+T_H | master mode | spaceship_movement/v_master_mode_cycle
+T_I | scm | spaceship_movement/v_master_mode_set_scm,?
+T_SW1_UP | power up ship | spaceship_general/v_flightready
+T_SW1_DOWN | doors | spaceship_general/v_toggle_all_doors
+T_SW2_UP | gear down | spaceship_movement/v_deploy_landing_system
+T_SW2_DOWN | gear up | spaceship_movement/v_retract_landing_system
+T_SW3_UP | lights on | lights_controller/v_lights_on
+T_SW3_DOWN | lights off | lights_controller/v_lights_off
+T_T1_UP | quantum spool | spaceship_quantum/v_toggle_qdrive_engagement
+T_T1_DOWN | quantum travel | spaceship_quantum/v_toggle_qdrive_engagement
+T_T2_UP | decoupled on | spaceship_movement/v_ifcs_vector_decoupling_on
+T_T2_DOWN | decoupled off | spaceship_movement/v_ifcs_vector_decoupling_off
+T_T3_UP | cruise on | spaceship_movement/v_ifcs_throttle_set_sticky
+T_T3_DOWN | cruise control off | spaceship_movement/v_ifcs_throttle_set_normal
+T_T4_UP | speed limiter on | spaceship_movement/v_ifcs_speed_limiter_on
+T_T4_DOWN | limiter off | spaceship_movement/v_ifcs_speed_limiter_off,?
+T_H3_UP | pips | spaceship_weapons/v_weapon_pip_toggle_lead_lag
+T_H3_DOWN | gimbal toggle | spaceship_weapons/v_weapon_gimbals_state_toggle
+T_H3_LEFT | lock on | ?
+T_H3_RIGHT | unlock | spaceship_targeting/v_target_unlock
+T_H4_UP | more power to weapons | spaceship_power/v_engineering_assignment_weapons_increase
+T_H4_DOWN | less engine power | spaceship_power/v_engineering_assignment_engine_decrease
+T_H4_LEFT | shields max | spaceship_power/v_engineering_assignment_shields_max
+T_H4_RIGHT | reset engineering | spaceship_power/v_engineering_assignment_reset,?
+T_STK | ping radar | spaceship_radar/v_invoke_ping
+T_SLD | headtracking on off | player_input_optical_tracking/headtrack_enabled
+T_R3 | zoom | spaceship_view/v_view_dynamic_zoom_abs
+T_R4 | accel limiter | spaceship_movement/v_accel_range_abs
+T_MINI_X | look left right | spaceship_view/v_view_yaw
+T_MINI_Y | look up and down inverted | spaceship_view/v_view_pitch (inverted)
+T_LL28 | pin target | spaceship_targeting/v_target_pin_selected
+T_LL29 | unpin target | spaceship_targeting/v_target_unpin_selected
+T_LL30 | pin 2 | spaceship_targeting/v_target_toggle_pin_index_2
+T_LL31 | hail | spaceship_target_hailing/v_target_hail
+`) },
+
+  { kit: 't16-hosas', about: 'T.16000M pair, space sim style', rows: rows(`
+R_B1 | fire all guns | spaceship_weapons/v_weapon_preset_fire_guns0,?
+R_B2 | missiles | spaceship_missiles/v_weapon_launch_missile
+R_B3 | lock target under crosshair | spaceship_targeting_advanced/v_target_under_reticle
+R_B4 | decoy | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+R_HAT_UP | next enemy | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+R_HAT_DOWN | previous enemy | spaceship_targeting_advanced/v_target_cycle_hostile_back
+R_HAT_LEFT | previous attacker | spaceship_targeting_advanced/v_target_cycle_attacker_back
+R_HAT_RIGHT | cycle attackers | spaceship_targeting_advanced/v_target_cycle_attacker_fwd
+R_B5 | cycle friendlies back | spaceship_targeting_advanced/v_target_cycle_friendly_back
+R_B6 | nearest friendly | spaceship_targeting_advanced/v_target_cycle_friendly_reset
+R_B7 | pinned targets back | spaceship_targeting_advanced/v_target_cycle_pinned_back
+R_B8 | noise | spaceship_defensive/v_weapon_countermeasure_noise_launch
+R_B9 | panic flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch_panic
+R_B10 | convergence closer | spaceship_weapons/v_weapon_convergence_distance_rel_decrease
+R_X | roll axis | spaceship_movement/v_roll
+R_Y | pitch | spaceship_movement/v_pitch
+R_TWIST | yaw | spaceship_movement/v_yaw
+R_WHEEL | convergence | spaceship_weapons/v_weapon_convergence_distance_abs
+L_X | strafe left right | spaceship_movement/v_strafe_lateral
+L_Y | forward backward thrust | spaceship_movement/v_strafe_longitudinal
+L_TWIST | up down strafe | spaceship_movement/v_strafe_vertical
+L_WHEEL | speed limiter | spaceship_movement/v_ifcs_speed_limiter_abs
+L_B1 | boost | spaceship_movement/v_afterburner
+L_B2 | brake | spaceship_movement/v_space_brake
+L_B3 | coupled / decoupled | spaceship_movement/v_ifcs_vector_decoupling_toggle
+L_B4 | landing gear | spaceship_movement/v_toggle_landing_system
+L_HAT_UP | strafe up | spaceship_movement/v_strafe_up
+L_HAT_DOWN | strafe down | spaceship_movement/v_strafe_down
+L_HAT_LEFT | yaw left | spaceship_movement/v_yaw_left
+L_HAT_RIGHT | yaw right | spaceship_movement/v_yaw_right
+L_B5 | QT | spaceship_quantum/v_toggle_qdrive_engagement
+L_B6 | request landing | spaceship_movement/v_atc_request
+L_B7 | autoland | spaceship_movement/v_autoland
+L_B8 | esp | spaceship_movement/v_ifcs_toggle_esp
+L_B9 | gsafe | spaceship_movement/v_ifcs_toggle_gforce_safety
+L_B10 | trim | spaceship_movement/v_strafe_trim_set_short
+L_B11 | exit seat | seat_general/v_emergency_exit
+L_B12 | eject | seat_general/v_eject
+L_B13 | mobi | spaceship_hud/mobiglas
+L_B14 | map | spaceship_hud/v_starmap
+L_B15 | push to talk | player_input_optical_tracking/foip_pushtotalk
+L_B16 | wipe visor | spaceship_hud/visor_wipe
+`) },
+
+  { kit: 'gamepad', about: 'pad, flying', rows: rows(`
+GP_LS_X | strafe sideways | spaceship_movement/v_strafe_lateral
+GP_LS_Y | throttle | spaceship_movement/v_strafe_longitudinal
+GP_RS_X | yaw | spaceship_movement/v_yaw
+GP_RS_Y | pitch, inverted | spaceship_movement/v_pitch (inverted)
+GP_RT_R2 | shoot guns | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | missiles | spaceship_missiles/v_weapon_launch_missile
+GP_RB_R1 | roll right | spaceship_movement/v_roll_right
+GP_LB_L1 | roll left | spaceship_movement/v_roll_left
+GP_A_CROSS | boost | spaceship_movement/v_afterburner
+GP_B_CIRCLE | spacebrake | spaceship_movement/v_space_brake
+GP_X_SQUARE | lock target | spaceship_targeting_advanced/v_target_under_reticle
+GP_Y_TRIANGLE | launch decoys | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_DPAD_UP | strafe up | spaceship_movement/v_strafe_up
+GP_DPAD_DOWN | strafe down | spaceship_movement/v_strafe_down
+GP_DPAD_LEFT | previous target | spaceship_targeting_advanced/v_target_cycle_all_back
+GP_DPAD_RIGHT | next target | spaceship_targeting_advanced/v_target_cycle_all_fwd
+GP_LS_PRESS | nav/scm | spaceship_movement/v_master_mode_cycle
+GP_RS_PRESS | free look | spaceship_view/v_view_freelook_mode
+GP_VIEW_CREATE | scoreboard | spaceship_hud/v_hud_open_scoreboard
+GP_MENU_OPTIONS | starmap | spaceship_hud/v_starmap
+`) },
+
+  { kit: 'gamepad', about: 'pad, on foot', rows: rows(`
+GP_LS_X | move left/right | player/gp_movex
+GP_LS_Y | move forward/back | player/gp_movey
+GP_RS_X | look left right | player/gp_rotateyaw
+GP_RS_Y | look up down | player/gp_rotatepitch
+GP_RT_R2 | shoot | player/attack1
+GP_LT_L2 | aim | player/zoom
+GP_RB_R1 | next weapon | player/nextweapon
+GP_LB_L1 | previous weapon | player/prevweapon
+GP_A_CROSS | jump | player/jump
+GP_B_CIRCLE | crouch | player/crouch
+GP_X_SQUARE | reload | player/reload
+GP_Y_TRIANGLE | interact | player_choice/pc_interaction_mode
+GP_DPAD_UP | flashlight | player/toggle_flashlight
+GP_DPAD_DOWN | go prone | player/prone
+GP_DPAD_LEFT | lean left | player/leanleft
+GP_DPAD_RIGHT | lean right | player/leanright
+GP_LS_PRESS | sprint | player/sprint
+GP_RS_PRESS | melee | player/weapon_melee
+GP_VIEW_CREATE | inner thought | player_choice/pc_personal_thought
+GP_MENU_OPTIONS | mobiglas | spaceship_hud/mobiglas
+`) },
+
+  { kit: 'gamepad', about: 'pad, ground vehicle', rows: rows(`
+GP_LS_X | steering | vehicle_driver/v_yaw
+GP_LS_Y | drive | vehicle_driver/v_move
+GP_RS_X | look left/right | vehicle_general/v_view_yaw
+GP_RS_Y | look up/down | vehicle_general/v_view_pitch
+GP_RT_R2 | accelerate | vehicle_driver/v_move_forward
+GP_LT_L2 | reverse | vehicle_driver/v_move_back
+GP_A_CROSS | handbrake | vehicle_driver/v_brake
+GP_B_CIRCLE | horn | vehicle_general/v_horn
+GP_X_SQUARE | headlights | lights_controller/v_lights
+GP_Y_TRIANGLE | exit vehicle | seat_general/v_emergency_exit,?
+GP_RB_R1 | vehicle boost | vehicle_driver/v_boost
+GP_LB_L1 | change camera | vehicle_general/v_view_cycle_fwd
+GP_DPAD_UP | freelook | vehicle_general/v_view_freelook_mode
+GP_DPAD_DOWN | auto brake on idle | vehicle_driver/v_mgv_switch_brake_on_idle
+`) },
+
+  { kit: 'vp-hotas', about: 'VIRPIL HOTAS, industrial pilot', rows: rows(`
+S_X | roll | spaceship_movement/v_roll
+S_Y | pitch reversed | spaceship_movement/v_pitch (inverted)
+S_TWIST | yaw | spaceship_movement/v_yaw
+S_MINI_X | strafe lateral | spaceship_movement/v_strafe_lateral
+S_MINI_Y | strafe up/down | spaceship_movement/v_strafe_vertical
+S_B1 | fire mining laser | spaceship_mining/v_toggle_mining_laser_fire
+S_B2 | switch laser | spaceship_mining/v_toggle_mining_laser_type
+S_B3 | mining power up | spaceship_mining/v_increase_mining_throttle
+S_B4 | mining power down | spaceship_mining/v_decrease_mining_throttle
+S_B5 | module 1 | spaceship_mining/v_mining_use_consumable1
+S_B6 | module 2 | spaceship_mining/v_mining_use_consumable2
+S_B7 | jettison | spaceship_mining/v_jettison_volatile_cargo
+S_B8 | salvage gimbal | spaceship_salvage/v_salvage_toggle_gimbal_mode
+S_B9 | beam spacing wider | spaceship_salvage/v_salvage_increase_beam_spacing
+S_B10 | beam spacing narrower | spaceship_salvage/v_salvage_decrease_beam_spacing
+S_B11 | fire salvage beam | spaceship_salvage/v_salvage_toggle_fire_focused
+S_B12 | scan | spaceship_scanning/v_scanning_trigger_scan
+S_B13 | scan angle wider | spaceship_scanning/v_inc_scan_focus_level
+S_B25 | narrower scan | spaceship_scanning/v_dec_scan_focus_level
+T_LEFT_LEVER | thrust fwd/back | spaceship_movement/v_strafe_longitudinal
+T_RIGHT_LEVER | mining laser power | spaceship_mining/v_mining_throttle
+T_AUX | speed limiter | spaceship_movement/v_ifcs_speed_limiter_abs
+T_B1 | mining mode | seat_general/v_toggle_mining_mode
+T_B2 | salvage mode | seat_general/v_toggle_salvage_mode
+T_B3 | scanning mode | seat_general/v_toggle_scan_mode
+T_B4 | next operator mode | seat_general/v_operator_mode_cycle_forward
+T_B5 | operator mode back | seat_general/v_operator_mode_cycle_back
+T_B6 | night vision | seat_general/v_light_amplification_toggle
+T_B7 | tractor beam further | spaceship_salvage/tractor_beam_vehicle_increase_distance
+T_B8 | tractor beam closer | spaceship_salvage/tractor_beam_vehicle_decrease_distance
+T_B9 | docking mode | spaceship_docking/v_toggle_docking_mode
+T_B10 | request docking | spaceship_movement/v_toggle_docking_request
+T_B11 | vtol | spaceship_movement/v_vtol_toggle
+T_B12 | cooler up | spaceship_general/v_cooler_throttle_up
+T_B13 | coolers down | spaceship_general/v_cooler_throttle_down
+T_B14 | all power | spaceship_power/v_power_toggle
+T_B15 | thrusters power | spaceship_power/v_power_toggle_thrusters
+T_B16 | self destruct | spaceship_general/v_self_destruct
+`) },
+
+  { kit: 'solr4', about: 'SOL-R 4, combat and turrets', rows: rows(`
+S_B1 | primary fire | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B2 | fire group 2 | spaceship_weapons/v_weapon_preset_fire_guns1
+S_B3 | fire group 3 | spaceship_weapons/v_weapon_preset_fire_guns2
+S_B4 | next weapon preset | spaceship_weapons/v_weapon_preset_next
+S_B5 | weapon preset back | spaceship_weapons/v_weapon_preset_prev
+S_B6 | staggered fire | spaceship_weapons/v_weapon_staggered_fire_toggle
+S_B7 | aim mode | spaceship_weapons/v_weapon_aim_type_cycle
+S_HAT_UP | turret up | turret_movement/turret_pitch_up
+S_HAT_DOWN | turret down | turret_movement/turret_pitch_down
+S_HAT_LEFT | turret left | turret_movement/turret_yaw_left
+S_HAT_RIGHT | turret right | turret_movement/turret_yaw_right
+S_X | turret yaw | turret_movement/turret_yaw
+S_Y | turret pitch inverted | turret_movement/turret_pitch (inverted)
+S_TWIST | roll | spaceship_movement/v_roll
+S_LEVER | turret speed limiter | turret_advanced/turret_limiter_abs
+S_B8 | exit turret | turret_movement/turret_remote_exit
+S_B9 | next turret | turret_movement/turret_remote_cycle_next
+S_B10 | recenter turret | turret_advanced/turret_recenter
+S_B11 | gyro | turret_movement/turret_gyromode
+T_THROTTLE | throttle | spaceship_movement/v_strafe_longitudinal
+T_RUDDER | yaw | spaceship_movement/v_yaw
+T_KNOB | zoom | spaceship_view/v_view_dynamic_zoom_abs
+T_B1 | boost | spaceship_movement/v_afterburner
+T_B2 | missile next | spaceship_missiles/v_weapon_cycle_missile_fwd
+T_B3 | previous missile | spaceship_missiles/v_weapon_cycle_missile_back
+T_B4 | more missiles | spaceship_missiles/v_weapon_increase_max_missiles
+T_B5 | less missiles | spaceship_missiles/v_weapon_decrease_max_missiles
+T_B6 | launch missile | spaceship_missiles/v_weapon_launch_missile
+T_POV_UP | look up | spaceship_view/v_view_pitch_up
+T_POV_DOWN | look down | spaceship_view/v_view_pitch_down
+T_POV_LEFT | look left | spaceship_view/v_view_yaw_left
+T_POV_RIGHT | look right | spaceship_view/v_view_yaw_right
+`) },
+
+  { kit: 'gpro', about: 'G PRO yoke, hauler', rows: rows(`
+Y_TURN | roll | spaceship_movement/v_roll
+Y_PUSH | pitch | spaceship_movement/v_pitch
+Y_BLACK | throttle forward/back | spaceship_movement/v_strafe_longitudinal
+Y_BLUE | vertical thrust | spaceship_movement/v_strafe_vertical
+Y_RED | speed limiter | spaceship_movement/v_ifcs_speed_limiter_abs
+Y_B1 | guns | spaceship_weapons/v_weapon_preset_fire_guns0
+Y_B2 | flight ready | spaceship_general/v_flightready
+Y_B3 | yaw left | spaceship_movement/v_yaw_left
+Y_B4 | yaw right | spaceship_movement/v_yaw_right
+Y_B5 | open doors | spaceship_general/v_open_all_doors
+Y_B6 | close doors | spaceship_general/v_close_all_doors
+Y_B7 | lock doors | spaceship_general/v_lock_all_doors
+Y_B8 | unlock doors | spaceship_general/v_unlock_all_doors
+Y_B15 | request landing | spaceship_movement/v_atc_request
+Y_B16 | cargo loading request | spaceship_movement/v_atc_loading_area_request
+Y_B17 | quantum | spaceship_quantum/v_toggle_qdrive_engagement
+Y_B18 | jump drive | spaceship_movement/v_toggle_jump_request
+Y_B19 | headlights | lights_controller/v_lights
+Y_B20 | landing gear | spaceship_movement/v_toggle_landing_system
+Y_POV_UP | nose up | spaceship_movement/v_pitch_up
+Y_POV_DOWN | nose down | spaceship_movement/v_pitch_down
+Y_POV_LEFT | roll left | spaceship_movement/v_roll_left
+Y_POV_RIGHT | roll right | spaceship_movement/v_roll_right
+`) },
+
+  { kit: 'vp-hosas', about: 'VIRPIL HOSAS, EVA and VR on a spare stick', rows: rows(`
+R_X | roll | spaceship_movement/v_roll
+R_Y | pitch | spaceship_movement/v_pitch
+R_TWIST | yaw | spaceship_movement/v_yaw
+R_BRAKE | spacebrake | spaceship_movement/v_space_brake
+R_B1 | fire guns | spaceship_weapons/v_weapon_preset_fire_guns0
+R_B2 | precision targeting | spaceship_view/v_ads_toggle
+R_B3 | recenter vr | player_input_optical_tracking/hmd_recenter
+R_B4 | head tracking | player_input_optical_tracking/headtrack_enabled
+R_B5 | subtarget reset | spaceship_targeting_advanced/v_target_cycle_subitem_reset
+R_B6 | lock pin 1 | spaceship_targeting/v_target_toggle_lock_index_1
+R_B7 | pin index 3 | spaceship_targeting/v_target_toggle_pin_index_3
+R_B8 | remove all pins | spaceship_targeting/v_target_remove_all_pins
+R_B9 | target padlock | spaceship_targeting/v_look_ahead_start_target_tracking
+R_B10 | look behind | seat_general/v_view_look_behind
+L_X | eva strafe left right | zero_gravity_eva/eva_strafe_lateral
+L_Y | eva forward back | zero_gravity_eva/eva_strafe_longitudinal
+L_TWIST | eva roll | zero_gravity_eva/eva_roll
+L_B1 | eva boost | zero_gravity_eva/eva_boost
+L_B2 | eva brake | zero_gravity_eva/eva_brake
+L_B3 | g-safe on | spaceship_movement/v_ifcs_gsafe_on
+L_B4 | g-safe off | spaceship_movement/v_ifcs_gsafe_off
+L_B5 | gravity compensation | spaceship_movement/v_ifcs_gravity_compensation_toggle
+L_B6 | proximity assist | spaceship_movement/v_ifcs_proximity_assist_toggle
+L_B7 | set nav mode | spaceship_movement/v_master_mode_set_nav
+L_B8 | swap yaw and roll | spaceship_movement/v_toggle_yaw_roll_swap
+L_B9 | cycle camera | spaceship_view/v_view_cycle_fwd
+L_B10 | zoom in | spaceship_view/v_view_zoom_in
+L_B11 | zoom out | spaceship_view/v_view_zoom_out
+L_B12 | vr toggle | player_input_optical_tracking/hmd_toggle
+`) },
+];
