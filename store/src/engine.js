@@ -596,9 +596,12 @@ function makeGenerator(DATA) {
     // The layout lands on top of the current bindings: the game's default
     // actions on every input it uses are cleared, unless the layout binds
     // them itself, so one press fires one action.
-    var cleared = [], gone = {};
-    for (var label in bound) {
-      var ctl = bound[label].control;
+    var cleared = [], gone = {}, uses = [];
+    for (var label in bound) uses.push(bound[label].control);
+    // js1 before js2: a default is cleared on the first device using its input.
+    uses.sort(function (x, y) { return x.device < y.device ? -1 : x.device > y.device ? 1 : 0; });
+    for (var n = 0; n < uses.length; n++) {
+      var ctl = uses[n];
       var defaults = defaultsOn(ctl.device, ctl.input);
       for (var d = 0; d < defaults.length; d++) {
         var id = defaults[d];

@@ -184,3 +184,53 @@ test('mappingsPath names the channel\'s mappings folder', () => {
   assert.equal(gen.mappingsPath('D:\\Games\\StarCitizen\\', 'PTU'), 'D:\\Games\\StarCitizen\\PTU\\user\\client\\0\\controls\\mappings');
   assert.match(gen.mappingsPath('', 'LIVE'), /\\LIVE\\user\\client\\0\\controls\\mappings$/);
 });
+
+// The defaults a layout must clear, worked out from the defaults table:
+// every action of the game with a default on an input the layout uses
+// (the pressed part of a chord counts; a pad stick's axis covers its
+// pushes), unless the layout binds that action itself.
+function expectedClears(found, family) {
+  // input -> the first device using it (js1 before js2)
+  const used = new Map();
+  for (const r of [...found].sort((a, b) => a.input.localeCompare(b.input))) {
+    if (!used.has(r.input.slice(4))) used.set(r.input.slice(4), r.input.slice(0, 3));
+  }
+  const bound = new Set(found.map((r) => `${r.map}/${r.action}`));
+  const out = new Map();
+  for (const [id, d] of DEFAULTS) {
+    if (!GAME.has(id) || bound.has(id) || !d[family]) continue;
+    for (const [input, slot] of used) {
+      if (d[family] === input || STICK_PUSHES[input]?.includes(d[family])) { if (!out.has(id)) out.set(id, `${slot}_ `); }
+    }
+  }
+  return out;
+}
+
+for (const [kitId, family] of [['gamepad', 'gp'], ['x56', 'js']]) {
+  test(`${kitId}: the game's defaults on every input the layout uses are cleared, and nothing else`, () => {
+    const gen = loadGenerator(kitId);
+    const out = gen.build(gen.review(typedValues(kitId)), 'Defaults');
+    const found = checkLayout(gen, out);
+    const cleared = rebinds(out.xml).filter((r) => r.input.endsWith('_ '));
+    const want = expectedClears(found, family);
+    assert.ok(want.size >= (kitId === 'gamepad' ? 25 : 10), `${want.size} defaults to clear`);
+    assert.deepEqual(new Map(cleared.map((r) => [`${r.map}/${r.action}`, r.input])), want);
+    // A default the player kept on its own input is not cleared.
+    const keep = gen.build(gen.review({ ...typedValues(kitId), ...(kitId === 'gamepad' ? { GP_B_CIRCLE: 'Decoupled mode toggle' } : { S_TRG: 'Engage quantum drive' }) }), 'Keep');
+    const id = kitId === 'gamepad' ? 'v_ifcs_vector_decoupling_toggle' : 'v_toggle_qdrive_engagement';
+    assert.deepEqual(rebinds(keep.xml).filter((r) => r.action === id).map((r) => r.input), [kitId === 'gamepad' ? 'gp1_b' : 'js1_button1']);
+  });
+}
+
+test('an inverted axis writes the game\'s invert option for its group on its own device', () => {
+  const gen = loadGenerator('x56');
+  const rows = gen.review({ S_Y: 'pitch inverted', S_X: 'roll', T_LEFT_LEVER: 'throttle reversed', T_MINI_X: 'look left right' });
+  assert.deepEqual(rows.filter((r) => r.typed).map((r) => r.label),
+    ['Flight: Roll', 'Flight: Pitch (inverted)', 'Throttle: Forward / back (inverted)', 'View: Look left / right']);
+  const out = gen.build(rows, 'Inverted');
+  checkLayout(gen, out);
+  const options = [...out.xml.matchAll(/<options type="joystick" instance="(\d)"[^>]*?(?:\/>|>([\s\S]*?)<\/options>)/g)]
+    .map((m) => [m[1], [...(m[2] || '').matchAll(/<(\w+) invert="1"\/>/g)].map((x) => x[1])]);
+  assert.deepEqual(options, [['1', ['flight_move_pitch']], ['2', ['flight_move_strafe_longitudinal']]]);
+  assert.deepEqual(rebinds(out.xml).filter((r) => r.map === 'spaceship_movement' && r.action === 'v_pitch').map((r) => r.input), ['js1_y']);
+});

@@ -22,7 +22,8 @@ test('all nine generators next to the tester add nine globals and break nothing'
   page.on('pageerror', (e) => errors.push(String(e)));
 
   // The page itself, with its profile table, tester and views.
-  await page.goto(pathToFileURL(path.join(ROOT, 'web', 'index.html')).href);
+  // The page as the program serves it (scripts/build makes it).
+  await page.goto(pathToFileURL(path.join(ROOT, 'build', 'native', 'page', 'index.html')).href);
   const present = await page.evaluate((names) => {
     window.__kvnBefore = {};
     const out = [];
