@@ -64,14 +64,20 @@ int main() {
 
   std::thread([&server] { server.serve(router); }).detach();
   touchActivity();
+  // Unchanged until the first request: then no page ever called.
+  const auto started = lastActivity.load();
+  auto endIdle = [&] {
+    if (lastActivity.load() == started && reportNoWindow(url)) endNow(1);
+    endNow(0);
+  };
 
   if (auto browser = openWindow(url)) {
     browser->wait();
     std::this_thread::sleep_for(kTiming.graceSleep);
-    if (idleNanos() > std::chrono::nanoseconds(kTiming.graceIdle).count()) endNow(0);
+    if (idleNanos() > std::chrono::nanoseconds(kTiming.graceIdle).count()) endIdle();
   }
   for (;;) {
     std::this_thread::sleep_for(kTiming.loopSleep);
-    if (idleNanos() > std::chrono::nanoseconds(kTiming.loopIdle).count()) endNow(0);
+    if (idleNanos() > std::chrono::nanoseconds(kTiming.loopIdle).count()) endIdle();
   }
 }

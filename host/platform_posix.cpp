@@ -103,25 +103,24 @@ void setEnv(std::string_view name, std::string_view value) {
 void unsetEnv(std::string_view name) { ::unsetenv(std::string(name).c_str()); }
 
 void messageBox(const std::string& title, const std::string& text) {
-  auto zenity = onPath("zenity");
-  if (!zenity.empty() && env("DISPLAY")) {
-    pid_t pid = spawn(zenity, {"--error", "--title=" + title, "--text=" + text}, true);
-    if (pid > 0) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      return;
-    }
-  }
-  auto kdialog = onPath("kdialog");
-  if (!kdialog.empty() && env("DISPLAY")) {
-    pid_t pid = spawn(kdialog, {"--title", title, "--error", text}, true);
-    if (pid > 0) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      return;
-    }
-  }
+  // Always on standard error, for a start from a terminal or a log; then in
+  // a dialog when a desktop session is there to show one.
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  if (!env("DISPLAY") && !env("WAYLAND_DISPLAY")) return;
+  const std::pair<const char*, std::vector<std::string>> dialogs[] = {
+      {"zenity", {"--error", "--title=" + title, "--text=" + text}},
+      {"kdialog", {"--title", title, "--error", text}},
+      {"xmessage", {"-center", title + ": " + text}}};
+  for (const auto& [name, args] : dialogs) {
+    auto program = onPath(name);
+    if (program.empty()) continue;
+    pid_t pid = spawn(program, args, true);
+    if (pid <= 0) continue;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return;
+  }
 }
 
 Result<std::string> randomBytes(std::size_t n) {
@@ -160,7 +159,7 @@ std::string windowProfileFolder(const std::string& appData) { return appData + "
 
 std::vector<std::string> browserCandidates() {
   std::vector<std::string> found;
-  for (const char* name : {"microsoft-edge", "google-chrome", "chromium"}) {
+  for (const char* name : {"microsoft-edge", "google-chrome", "google-chrome-stable", "chromium", "chromium-browser"}) {
     auto full = onPath(name);
     if (!full.empty()) found.push_back(full);
   }

@@ -22,3 +22,15 @@ std::unique_ptr<platform::Process> openWindow(const std::string& url) {
   platform::openInDefaultBrowser(url);
   return nullptr;
 }
+
+bool reportNoWindow(const std::string& url) {
+#ifdef _WIN32
+  (void)url;
+  return false;
+#else
+  platform::messageBox("Korvane",
+                       "Korvane could not show its window: no browser opened " + url +
+                           ". Install Chromium or Google Chrome, or set a default browser, and start Korvane again.");
+  return true;
+#endif
+}

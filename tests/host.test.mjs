@@ -123,6 +123,34 @@ test('after the app window closes the host ends at the grace check', async () =>
   }
 });
 
+test('a window that never showed is reported on stderr and in the desktop\'s message box', async () => {
+  for (const desktop of [false, true]) {
+    const sandbox = makeSandbox();
+    // A browser that ends at once without ever loading the page.
+    fakeProgram(sandbox, 'chromium', 0);
+    const dialog = fakeProgram(sandbox, 'zenity', 0);
+    const env = desktop ? { ...sandbox.env, DISPLAY: ':97' } : sandbox.env;
+    const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let stderr = '';
+    child.stderr.on('data', (c) => { stderr += c; });
+    try {
+      assert.equal(await waitForExit(child, 6000), 1);
+      assert.match(stderr, /^Korvane: Korvane could not show its window: no browser opened http:\/\/127\.0\.0\.1:47815\/\. /);
+      if (desktop) {
+        const args = readLog(dialog).trim().split('\n');
+        assert.deepEqual(args.slice(0, 2), ['--error', '--title=Korvane']);
+        assert.match(args[2], /^--text=Korvane could not show its window/);
+      } else {
+        assert.equal(readLog(dialog), '', 'no dialog without a display');
+      }
+    } finally {
+      child.kill('SIGKILL');
+      await waitForExit(child, 5000);
+      sandbox.cleanup();
+    }
+  }
+});
+
 test('a page that lives on after its browser process keeps the host through the grace check', async () => {
   const sandbox = makeSandbox();
   fakeProgram(sandbox, 'chromium', 0);
