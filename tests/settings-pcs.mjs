@@ -1,0 +1,139 @@
+// Two PCs for the settings view's browser tests: each a real host in a
+// sandbox of its own with its own computer name (a UTS namespace, so the
+// host's "this PC" rule tells them apart), a fixture game folder, and the
+// page in headless Chromium. The hosts run one after the other on 47815.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { ROOT, makeSandbox, waitForExit, waitForPing } from './host.mjs';
+
+export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--no-first-run', '--disable-sync'];
+
+export function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+}
+
+// A folder standing in for a cloud-synced one that both PCs use.
+export function sharedFolder() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-Dropbox-'));
+  return { dir, cleanup: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
+// Starts build/korvane under the computer name `computer`.
+export async function startPc(computer) {
+  const sandbox = makeSandbox('korvane-pc-');
+  const child = spawn('/usr/bin/unshare',
+    ['--uts', '/bin/sh', '-c', '/bin/hostname "$1" && exec "$2"', 'sh', computer, path.join(ROOT, 'build', 'korvane')],
+    { env: sandbox.env, stdio: 'ignore' });
+  if (!(await waitForPing())) {
+    child.kill('SIGKILL');
+    await waitForExit(child, 5000);
+    sandbox.cleanup();
+    throw new Error('the host did not answer /ping');
+  }
+  const base = 'http://127.0.0.1:47815';
+  const page = await (await fetch(base + '/')).text();
+  const token = (page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/) || [])[1];
+  const api = async (route, body) => {
+    const res = await fetch(base + route, {
+      method: body === undefined ? 'GET' : 'POST',
+      headers: { 'X-KVN-Token': token, 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const json = await res.json();
+    if (!res.ok) throw new Error(`${route}: ${json.error}`);
+    return json;
+  };
+  return {
+    child, sandbox, base, token, api,
+    local: path.join(sandbox.env.USERPROFILE, 'Documents', 'Korvane', 'Backups'),
+    async stop() {
+      child.kill('SIGKILL');
+      await waitForExit(child, 5000);
+      sandbox.cleanup();
+    },
+  };
+}
+
+// A StarCitizen folder with a LIVE channel holding `files` (entry name to
+// content) and an empty PTU channel; added to the host's list. Answers the
+// LIVE folder and the installs.
+export async function addGame(pc, files, parent = 'Games') {
+  const root = path.join(pc.sandbox.dir, parent, 'StarCitizen');
+  const live = path.join(root, 'LIVE');
+  for (const [rel, content] of Object.entries(files)) {
+    const file = path.join(live, rel);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, content);
+  }
+  fs.mkdirSync(path.join(root, 'PTU', 'Bin64'), { recursive: true });
+  const { installs } = await pc.api('/api/sc/addfolder', { folder: root });
+  return { live, installs };
+}
+
+// A copy of sleep named like the game, so the host's process check sees it.
+export function startGame(pc) {
+  const exe = path.join(pc.sandbox.bin, 'StarCitizen.exe');
+  fs.copyFileSync('/bin/sleep', exe);
+  fs.chmodSync(exe, 0o755);
+  const game = spawn(exe, ['120'], { stdio: 'ignore' });
+  return {
+    stop() {
+      if (game.exitCode !== null || game.signalCode !== null) return Promise.resolve();
+      const gone = new Promise((resolve) => game.once('exit', resolve));
+      game.kill();
+      return gone;
+    },
+  };
+}
+
+// Opens the page on the settings view and waits for its first state.
+export async function openView(context, pc) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  await page.goto(pc.base + '/');
+  await page.click('.views button[data-view="set"]');
+  await page.waitForFunction(() => document.getElementById('setPcName').textContent !== '…');
+  return page;
+}
+
+// Text of an element with no-break spaces as blanks.
+export async function textOf(page, selector) {
+  return (await page.locator(selector).innerText()).replace(/\u00a0/g, ' ');
+}
+
+export function waitText(page, selector, pattern) {
+  return page.waitForFunction(([sel, source]) => {
+    const el = document.querySelector(sel);
+    return el && !el.hidden && new RegExp(source).test(el.textContent.replace(/\u00a0/g, ' '));
+  }, [selector, pattern.source], { timeout: 15000 });
+}
+
+// Side B's backup list: [{label, options: [{value, text, selected}]}].
+export function backupList(page) {
+  return page.$$eval('#setBList optgroup', (groups) => groups.map((g) => ({
+    label: g.label,
+    options: [...g.querySelectorAll('option')].map((o) => ({
+      value: o.value, text: o.textContent.replace(/\u00a0/g, ' '), selected: o.selected,
+    })),
+  })));
+}
+
+// With KVN_SHOTS set to a folder: a picture of the whole page, or of one
+// element scrolled to the middle (clear of the sticky header), to look at.
+export async function shot(page, name, selector) {
+  const dir = process.env.KVN_SHOTS;
+  if (!dir) return;
+  if (!selector) {
+    await page.screenshot({ path: `${dir}/${name}.png`, fullPage: true });
+    return;
+  }
+  const el = page.locator(selector);
+  await el.evaluate((e) => e.scrollIntoView({ block: 'center' }));
+  await el.screenshot({ path: `${dir}/${name}.png` });
+}
