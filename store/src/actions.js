@@ -85,7 +85,7 @@ export const ACTIONS = [
   ['Docking', 'Docking camera', 'spaceship_docking', 'v_dock_toggle_view', 'button'],
 
   // Ship weapons
-  ['Weapons', 'Fire guns group 1', 'spaceship_weapons', 'v_weapon_preset_fire_guns0', 'button', 'fire', 'fire guns', 'guns', 'fire group 1', 'primary fire', 'fire primary', 'group 1', 'shoot guns'],
+  ['Weapons', 'Fire guns group 1', 'spaceship_weapons', 'v_weapon_preset_fire_guns0', 'button', 'fire', 'fire guns', 'guns', 'fire group 1', 'primary fire', 'fire primary', 'group 1', 'shoot guns', 'shoot'],
   ['Weapons', 'Fire guns group 2', 'spaceship_weapons', 'v_weapon_preset_fire_guns1', 'button', 'fire group 2', 'secondary fire', 'fire secondary', 'group 2', 'secondary guns'],
   ['Weapons', 'Fire guns group 3', 'spaceship_weapons', 'v_weapon_preset_fire_guns2', 'button', 'fire group 3', 'group 3'],
   ['Weapons', 'Fire guns group 4', 'spaceship_weapons', 'v_weapon_preset_fire_guns3', 'button', 'fire group 4', 'group 4'],

@@ -81,7 +81,9 @@ function fits(choiceKind, controlKind) {
 function words(text) {
   return String(text == null ? '' : text)
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '')
-    .toLowerCase().replace(/([a-z])(\d)/g, '$1 $2').replace(/[^a-z0-9]+/g, ' ')
+    .toLowerCase().replace(/([a-z])(\d)/g, '$1 $2')
+    // "+" and a free-standing "-" say more and less.
+    .replace(/\+/g, ' plus ').replace(/(^|\s)-(?=\s|$)/g, ' minus ').replace(/[^a-z0-9]+/g, ' ')
     .replace(/\bon foot\b/g, 'onfoot').replace(/\bzero g\b/g, 'zerog').replace(/\bsub target/g, 'subtarget')
     .replace(/\bfree look\b/g, 'freelook').replace(/\bspace brake\b/g, 'spacebrake').replace(/\bstar map\b/g, 'starmap')
     .replace(/\bhead light/g, 'headlight').replace(/\bmobi glas+\b/g, 'mobiglas').trim();
@@ -246,6 +248,7 @@ function makeGenerator(DATA) {
       // A short form means what the name means: "cycle hostiles" is still
       // the forward one. The game's "Cycle Lock" locks nothing.
       var an = analyse(texts[t].replace(/^Cycle Lock\b/, 'Cycle'));
+      an.key = compact(texts[t]);
       for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
       entry.texts.push(an);
       for (var w = 0; w < an.toks.length; w++) {
@@ -351,6 +354,24 @@ function makeGenerator(DATA) {
     return out;
   }
 
+  // The one choice a compact wording names outright, or null. An action's
+  // own name always counts, unless another setting has the same action and
+  // the form is plainly about that setting; a short form counts only when
+  // the form is not plainly about another setting. Either way the wording
+  // must not speak of a sense the action lacks ("shield power +").
+  function exactly(key, kind, typed, main) {
+    var sure = fitting(firstTier[key], kind), own = sure.length === 1;
+    if (!own) sure = fitting(secondTier[key], kind);
+    if (sure.length !== 1) return null;
+    var one = sure[0];
+    var texts = entryOf[one.label].texts, named = texts[0];
+    for (var i = 0; i < texts.length; i++) if (texts[i].key === key) { named = texts[i]; break; }
+    var senses = senseAgreement(typed.senses, named.senses);
+    if (!senses || senses[1]) return null;
+    var elsewhere = main && one.ctx && one.ctx !== main && !typed.setting && !(RELATED[main] && RELATED[main][one.ctx]);
+    return !elsewhere || own && !generic[one.label] ? one : null;
+  }
+
   // A wording to a choice: { choice, status } or null when the player
   // should pick. Exact only for the choice's own name, label or action
   // name, or for a short form that only one action has, and only when
@@ -362,22 +383,16 @@ function makeGenerator(DATA) {
     // An action's own name is always exact, unless another setting has the
     // same action and the form is plainly about that setting; a short form
     // is exact only when the form is not plainly about another setting.
-    var sure = fitting(firstTier[key], kind), own = sure.length === 1;
-    if (!own) sure = fitting(secondTier[key], kind);
-    if (sure.length === 1) {
-      var one = sure[0];
-      var elsewhere = main && one.ctx && one.ctx !== main && !typed.setting && !(RELATED[main] && RELATED[main][one.ctx]);
-      if (!elsewhere || own && !generic[one.label]) return { choice: one, status: 'exact' };
-    }
+    var one = exactly(key, kind, typed, main);
+    if (one) return { choice: one, status: 'exact' };
     var wantInvert = typed.invert && kind === 'axis';
     if (wantInvert) {
       // "Pitch inverted": the axis named outright, then its inverted twin.
       var plain = compact(words(text).split(' ').filter(function (w) { return !INVERT_WORDS[w]; }).join(' '));
-      var base = fitting(firstTier[plain], kind);
-      if (base.length !== 1) base = fitting(secondTier[plain], kind);
-      if (base.length === 1 && !base[0].invert) {
-        var twin0 = byLabel[base[0].label + ' (inverted)'];
-        return twin0 ? { choice: twin0, status: 'exact' } : { choice: base[0], status: 'guess' };
+      var base = exactly(plain, kind, typed, main);
+      if (base && !base.invert) {
+        var twin0 = byLabel[base.label + ' (inverted)'];
+        return twin0 ? { choice: twin0, status: 'exact' } : { choice: base, status: 'guess' };
       }
     }
     var list = ranked(typed, kind, setting, false);

@@ -100,7 +100,8 @@ export function allActionChoices() {
       out.push({ ...choice, label: `${group}: ${name} (inverted)`, alias: alias.map((a) => a + ' inverted'), game: '', invert: extra.invert });
     }
     for (const id of [`${map}/${action}`, ...also]) taken.add(id);
-    names.add(compactText(name));
+    // Our short forms too: "strafe forward" stays the throttle's.
+    for (const t of [name, ...alias]) names.add(compactText(t));
   }
   for (const [map, action, label, kind] of table) {
     const id = `${map}/${action}`;

@@ -319,4 +319,33 @@ L_B10 | zoom in | spaceship_view/v_view_zoom_in
 L_B11 | zoom out | spaceship_view/v_view_zoom_out
 L_B12 | vr toggle | player_input_optical_tracking/hmd_toggle
 `) },
+  { kit: 'x56', about: 'X56, a second pilot with words of their own', rows: rows(`
+S_TRG | shoot | spaceship_weapons/v_weapon_preset_fire_guns0
+S_A | fire the missiles | spaceship_missiles/v_weapon_launch_missile
+S_B | gun group two | ?
+S_D | select target under reticle | spaceship_targeting_advanced/v_target_under_reticle
+S_LVR | countermeasure | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_H1_UP | target next | spaceship_targeting_advanced/v_target_cycle_all_fwd
+S_H1_DOWN | target previous | spaceship_targeting_advanced/v_target_cycle_all_back
+S_H1_LEFT | closest enemy | spaceship_targeting_advanced/v_target_cycle_hostile_reset
+S_H1_RIGHT | cycle sub targets forward | spaceship_targeting_advanced/v_target_cycle_subitem_fwd
+S_H2_UP | weapons power up | spaceship_power/v_engineering_assignment_weapons_increase
+S_H2_DOWN | weapon power down | spaceship_power/v_engineering_assignment_weapons_decrease
+S_H2_LEFT | shield power + | spaceship_power/v_engineering_assignment_shields_increase
+S_H2_RIGHT | engine power up | spaceship_power/v_engineering_assignment_engine_increase
+S_Y | pitch (invert) | spaceship_movement/v_pitch (inverted)
+T_E | boost / afterburner | spaceship_movement/v_afterburner
+T_F | brakes | spaceship_movement/v_space_brake
+T_G | coupled mode toggle | spaceship_movement/v_ifcs_vector_decoupling_toggle
+T_H | quantum drive engage | spaceship_quantum/v_toggle_qdrive_engagement
+T_I | toggle landing gear | spaceship_movement/v_toggle_landing_system
+T_SW1_UP | engines on | spaceship_power/v_power_set_thrusters_on,?
+T_SW2_UP | shields on | spaceship_power/v_power_set_shields_on
+T_SW2_DOWN | shields off | spaceship_power/v_power_set_shields_off
+T_H3_UP | strafe forward | spaceship_movement/v_strafe_forward
+T_H3_DOWN | strafe backwards | spaceship_movement/v_strafe_back
+T_MINI_X | strafe lateral inverted | spaceship_movement/v_strafe_lateral (inverted)
+T_LL29 | esp on off | spaceship_movement/v_ifcs_toggle_esp
+T_LL30 | gforce safety | spaceship_movement/v_ifcs_toggle_gforce_safety
+`) },
 ];
