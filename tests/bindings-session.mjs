@@ -1,7 +1,7 @@
 // The bindings view's end-to-end setup: the project's store server over HTTPS
 // serving store/dist, a real host in a sandbox that trusts it and knows a
 // fixture game folder, and Chromium with simulated pads.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -109,3 +109,69 @@ export function bindingsSession({ channels = ['LIVE'] } = {}) {
 }
 
 export { launch, sleep };
+
+// ---------------------------------------------------------------- forms
+
+export const FORMS = {
+  'x56': 'downloads/starcitizen/Halvorn-X56-StarCitizen-BlankForm.pdf',
+  't16-hotas': 'downloads/starcitizen/t16000m/Halvorn-T16000M-TWCS-StarCitizen-BlankForm.pdf',
+  'xbox': 'downloads/starcitizen/gamepad/Halvorn-Xbox-StarCitizen-BlankForm.pdf',
+  'vp-hotas': 'downloads/starcitizen/virpil/Halvorn-VIRPIL-HOTAS-StarCitizen-BlankForm.pdf',
+};
+
+export const blankForm = (key) => fs.readFileSync(path.join(DIST, FORMS[key]));
+
+// A blank form's boxes filled with pdf-lib, as a PDF program would save it.
+export async function fillWithPdfLib(key, values) {
+  const { PDFDocument } = await import('pdf-lib');
+  const doc = await PDFDocument.load(blankForm(key));
+  const form = doc.getForm();
+  for (const [name, text] of Object.entries(values)) form.getTextField(name).setText(text);
+  return Buffer.from(await doc.save());
+}
+
+const xmlText = (v) => String(v).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+// The same with pdftk and an XFDF file of the values.
+export function fillWithPdftk(key, values, dir) {
+  const xfdf = path.join(dir, `fill-${key}.xfdf`);
+  const blank = path.join(DIST, FORMS[key]);
+  const out = path.join(dir, `filled-${key}-pdftk.pdf`);
+  fs.writeFileSync(xfdf, '<?xml version="1.0" encoding="UTF-8"?>\n<xfdf xmlns="http://ns.adobe.com/xfdf/"><fields>' +
+    Object.entries(values).map(([k, v]) => `<field name="${xmlText(k)}"><value>${xmlText(v)}</value></field>`).join('') +
+    '</fields></xfdf>\n');
+  execFileSync('pdftk', [blank, 'fill_form', xfdf, 'output', out], { stdio: 'pipe' });
+  return fs.readFileSync(out);
+}
+
+// Hands a file to the form card, dropped on the drop zone or through the
+// file chooser, and waits until it was read (review shown or a message).
+export async function giveFile(page, name, bytes, { drop = false, type = 'application/pdf' } = {}) {
+  if (drop) {
+    await page.evaluate(([n, b64, t]) => {
+      const data = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+      const dt = new DataTransfer();
+      dt.items.add(new File([data], n, { type: t }));
+      const zone = document.getElementById('scDrop');
+      zone.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
+      zone.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    }, [name, Buffer.from(bytes).toString('base64'), type]);
+  } else {
+    await page.setInputFiles('#scFile', { name, mimeType: type, buffer: Buffer.from(bytes) });
+  }
+  await page.waitForFunction(() => {
+    const msg = document.getElementById('scMsg');
+    return msg.hidden || ['ok', 'bad', 'warn'].some((k) => msg.classList.contains(k));
+  });
+}
+
+// The review table as [control, you wrote, chosen action, tag].
+export const reviewRows = (page) => page.$$eval('#scRows tr', (trs) => trs.map((tr) => {
+  const sel = tr.querySelector('select');
+  return [tr.cells[0].textContent, tr.cells[1].textContent, sel.value, tr.querySelector('.pill').textContent];
+}));
+
+export const message = (page, id = '#scMsg') => page.evaluate((sel) => {
+  const el = document.querySelector(sel);
+  return el.hidden ? null : [el.textContent, ['ok', 'bad', 'warn'].find((k) => el.classList.contains(k)) || ''];
+}, id);
