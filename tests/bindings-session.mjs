@@ -28,12 +28,13 @@ export async function startStore(dir, { mode = 'serve' } = {}) {
 }
 
 // A game folder under <sandbox>/<games>/StarCitizen with the given channels;
-// LIVE holds bindings. Returns the folder to add (the parent of StarCitizen).
+// the first holds bindings. Returns the folder to add (the parent of
+// StarCitizen), the game root and the LIVE folder.
 export function gameTree(dir, games = 'Games', channels = ['LIVE']) {
   const parent = path.join(dir, games);
   const root = path.join(parent, 'StarCitizen');
   for (const ch of channels) fs.mkdirSync(path.join(root, ch, 'Bin64'), { recursive: true });
-  const profile = path.join(root, 'LIVE', 'user', 'client', '0', 'Profiles', 'default');
+  const profile = path.join(root, channels[0], 'user', 'client', '0', 'Profiles', 'default');
   fs.mkdirSync(profile, { recursive: true });
   fs.writeFileSync(path.join(profile, 'actionmaps.xml'), '<ActionMaps version="1"></ActionMaps>\n');
   return { parent, root, live: path.join(root, 'LIVE') };
@@ -85,7 +86,14 @@ export async function openView(browser, url, { context = null } = {}) {
   page.on('dialog', (d) => { errors.push('dialog: ' + d.message()); d.dismiss(); });
   await page.addInitScript(simulatedPads);
   await page.goto(url);
+  const app = await page.evaluate(() => !document.querySelector('meta[name="kvn-token"]').content.includes('@'));
+  // In the app, showing the view loads the installs and the backups: wait
+  // until both answers were drawn, so no later redraw meets the test.
+  const loads = app ? ['/api/sc/installs', '/api/sc/backups'].map((p) => page.waitForResponse((r) => r.url().endsWith(p))) : [];
   await page.click('.views button[data-view="sc"]');
+  for (const load of loads) await (await load).finished();
+  // the page reads and draws the answers after they arrived
+  if (app) await page.waitForTimeout(200);
   page.kvnErrors = errors;
   return page;
 }
