@@ -89,8 +89,15 @@ test('a copy saved on PC A is added on PC B and ends up chosen; values render as
     const page = await openView(context, b);
     const ownName = await page.inputValue('#setBList');
 
-    // An import shows the backup's PC as text and chooses it.
+    // An import shows the backup's PC as text and chooses it; while it
+    // runs, "Add a backup file" shows that it works and cannot be pressed.
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await page.route('**/api/sc/settings/import?*', async (route) => { await held; await route.continue().catch(() => {}); });
     await page.setInputFiles('#setImportFile', markupZip());
+    await page.waitForSelector('#setImport.busy:disabled');
+    release();
+    await page.unroute('**/api/sc/settings/import?*');
     await waitText(page, '#setTMsg', /^Added the backup from /);
     assert.equal(await textOf(page, '#setTMsg'), `Added the backup from ${MARKUP_PC}. It is selected under Restore onto this PC.`);
     await page.waitForFunction(() => document.getElementById('setBList').value === 'SC-LIVE-20300101-100000-settings.zip');
@@ -100,7 +107,7 @@ test('a copy saved on PC A is added on PC B and ends up chosen; values render as
     await page.selectOption('#setBList', ownName);
     await page.route('**/api/sc/settings/state', async (route) => {
       await new Promise((r) => setTimeout(r, 1500));
-      await route.continue();
+      await route.continue().catch(() => {});
     });
     await page.setInputFiles('#setImportFile', copy);
     await waitText(page, '#setTMsg', new RegExp('^Added the backup from ' + MARKUP_NAME.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));

@@ -64,8 +64,17 @@ async function backUpOnA() {
     assert.equal(await page.locator('#setShareOpen').isVisible(), true);
     assert.equal(await textOf(page, '#setDest'), 'Saves to the shared folder: ' + shared.dir);
 
+    // While the backup runs its button shows that it works and cannot be pressed again.
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await page.route('**/api/sc/settings/backup', async (route) => { await held; await route.continue().catch(() => {}); });
     await page.click('#setBackup');
+    await page.waitForSelector('#setBackup.busy[aria-busy="true"]:disabled');
+    release();
+    await page.waitForSelector('#setBackup:not(.busy):enabled');
+    await page.unroute('**/api/sc/settings/backup');
     await waitText(page, '#setAMsg', /^Backed up/);
+    assert.equal(fs.readdirSync(shared.dir).length, 1);
     assert.equal(await textOf(page, '#setAMsg'), 'Backed up PC A (LIVE): bindings (2), game options (1), characters (1), ' +
       'menus (1), user.cfg (1). It is in the shared folder, so it will show up on your other PCs under "PC A".');
     await waitText(page, '#setLatest', /^Latest backup of this PC: .+ \(LIVE\)$/);
@@ -139,7 +148,7 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
       // A preview answer that comes back after a box was unticked is not shown.
       let release;
       const held = new Promise((r) => { release = r; });
-      await page.route('**/api/sc/settings/preview', async (route) => { await held; await route.continue(); });
+      await page.route('**/api/sc/settings/preview', async (route) => { await held; await route.continue().catch(() => {}); });
       await page.click('#setReview');
       await page.uncheck('#setParts input[value="usercfg"]');
       release();
@@ -158,7 +167,7 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
     });
 
     await t.test('while the game runs the review warns and "Restore now" is disabled', async () => {
-      const running = startGame(pc);
+      const running = await startGame(pc);
       try {
         await page.click('#setReview');
         await waitText(page, '#setReviewBox', /Star Citizen is running on this PC\. Close it before restoring\./);
@@ -225,7 +234,7 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
       for (const box of await page.$$('#setParts input:not([value="usercfg"])')) await box.uncheck();
       await page.selectOption('#setBList', fromA.name);
       await page.click('#setReview');
-      await waitText(page, '.setCounts', /^1 files: 0 replaced, 0 added, 1 already the same\./);
+      await waitText(page, '.setCounts', /^1 file: 0 replaced, 0 added, 1 already the same\./);
       await page.click('#setRestoreNow');
       await waitText(page, '#setBMsg', /^Done\. Restored 1 file from PC A into PC B \(LIVE\)\./);
       for (const box of await page.$$('#setParts input')) await box.check();

@@ -1,7 +1,8 @@
 // Two PCs for the settings view's browser tests: each a real host in a
 // sandbox of its own with its own computer name (a UTS namespace, so the
 // host's "this PC" rule tells them apart), a fixture game folder, and the
-// page in headless Chromium. The hosts run one after the other on 47815.
+// page in headless Chromium. The hosts run one after the other on 47815
+// (tests run in a network namespace of their own).
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,15 +24,47 @@ export function sharedFolder() {
   return { dir, cleanup: () => fs.rmSync(dir, { recursive: true, force: true }) };
 }
 
-// Starts build/korvane under the computer name `computer`.
+// The child processes of `pid`, once it has one.
+async function childOf(pid) {
+  for (let i = 0; i < 200; i++) {
+    try {
+      const kids = fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim();
+      if (kids) return Number(kids.split(' ')[0]);
+    } catch { /* not there yet */ }
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  throw new Error(`process ${pid} started no child`);
+}
+
+function gone(pid) {
+  try {
+    return /^State:\s+Z/m.test(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+  } catch {
+    return true;
+  }
+}
+
+async function waitGone(pid) {
+  for (let i = 0; i < 400 && !gone(pid); i++) await new Promise((r) => setTimeout(r, 25));
+}
+
+// Starts build/korvane under the computer name `computer`, in process and
+// mount namespaces of its own as well: its game check then sees only the
+// fake game of its own test, not those of other tests on the machine.
 export async function startPc(computer) {
   const sandbox = makeSandbox('korvane-pc-');
   const child = spawn('/usr/bin/unshare',
-    ['--uts', '/bin/sh', '-c', '/bin/hostname "$1" && exec "$2"', 'sh', computer, path.join(ROOT, 'build', 'korvane')],
+    ['--uts', '--pid', '--fork', '--kill-child', '--mount-proc',
+      '/bin/sh', '-c', '/bin/hostname "$1" && exec "$2"', 'sh', computer, path.join(ROOT, 'build', 'korvane')],
     { env: sandbox.env, stdio: 'ignore' });
-  if (!(await waitForPing())) {
+  const hostPid = await childOf(child.pid);
+  const stop = async () => {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);
+    await waitGone(hostPid);
+  };
+  if (!(await waitForPing())) {
+    await stop();
     sandbox.cleanup();
     throw new Error('the host did not answer /ping');
   }
@@ -49,11 +82,10 @@ export async function startPc(computer) {
     return json;
   };
   return {
-    child, sandbox, base, token, api,
+    sandbox, base, token, api, hostPid,
     local: path.join(sandbox.env.USERPROFILE, 'Documents', 'Korvane', 'Backups'),
     async stop() {
-      child.kill('SIGKILL');
-      await waitForExit(child, 5000);
+      await stop();
       sandbox.cleanup();
     },
   };
@@ -75,18 +107,25 @@ export async function addGame(pc, files, parent = 'Games') {
   return { live, installs };
 }
 
-// A copy of sleep named like the game, so the host's process check sees it.
-export function startGame(pc) {
+// A copy of sleep named like the game, started inside the PC's process
+// namespace so that its host's process check sees it.
+export async function startGame(pc) {
   const exe = path.join(pc.sandbox.bin, 'StarCitizen.exe');
   fs.copyFileSync('/bin/sleep', exe);
   fs.chmodSync(exe, 0o755);
-  const game = spawn(exe, ['120'], { stdio: 'ignore' });
+  const enter = spawn('/usr/bin/nsenter', ['-t', String(pc.hostPid), '-p', '-m', exe, '120'], { stdio: 'ignore' });
+  const game = await childOf(enter.pid);
+  for (let i = 0; i < 200; i++) {
+    try {
+      if (fs.readFileSync(`/proc/${game}/comm`, 'utf8').trim() === 'StarCitizen.exe') break;
+    } catch { /* exec not done yet */ }
+    await new Promise((r) => setTimeout(r, 25));
+  }
   return {
-    stop() {
-      if (game.exitCode !== null || game.signalCode !== null) return Promise.resolve();
-      const gone = new Promise((resolve) => game.once('exit', resolve));
-      game.kill();
-      return gone;
+    async stop() {
+      try { process.kill(game, 'SIGKILL'); } catch { /* already gone */ }
+      await waitForExit(enter, 5000);
+      await waitGone(game);
     },
   };
 }
@@ -130,6 +169,7 @@ export async function shot(page, name, selector) {
   const dir = process.env.KVN_SHOTS;
   if (!dir) return;
   if (!selector) {
+    await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: `${dir}/${name}.png`, fullPage: true });
     return;
   }

@@ -65,7 +65,7 @@ export function fileCount(b) {
 // One entry of side B's backup list.
 export function backupOptionText(b) {
   return madeOn(b) + (b.thisPC ? ' (this PC)' : '') + ':' + GAP + fmtWhen(b.when) + GAP + (b.channel || '?') +
-    (isSafety(b) ? GAP + '(before a restore)' : '') + GAP + fileCount(b) + ' files';
+    (isSafety(b) ? GAP + '(before a restore)' : '') + GAP + fileCount(b) + (fileCount(b) === 1 ? ' file' : ' files');
 }
 
 // Backups grouped by PC label in order of first appearance, this PC's

@@ -65,7 +65,7 @@ export const FRAME = `
 
 <div class="card">
   <div class="cardHead"><h3>All settings backups</h3></div>
-  <div class="setTableWrap">
+  <div id="setTableWrap" class="setTableWrap" hidden>
     <table class="setTable">
       <thead><tr><th>Made on</th><th>When</th><th>Install</th><th>Holds</th><th>Stored</th><th></th></tr></thead>
       <tbody id="setRows"></tbody>

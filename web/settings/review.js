@@ -36,7 +36,7 @@ export function reviewMarkup(preview) {
 </div>
 ${ownWarning}
 <div class="setWarn" id="setReviewRunning"${preview.running ? '' : ' hidden'}>Star Citizen is running on this PC. Close it before restoring.</div>
-<div class="setCounts"><b>${files.length}</b> files: <span class="warn">${n.replace} replaced</span>, <span class="ok">${n.add} added</span>, <span class="mute">${n.same} already the same</span>. What is on this PC now is backed up first.</div>
+<div class="setCounts"><b>${files.length}</b> ${files.length === 1 ? 'file' : 'files'}: <span class="warn">${n.replace} replaced</span>, <span class="ok">${n.add} added</span>, <span class="mute">${n.same} already the same</span>. What is on this PC now is backed up first.</div>
 <ul class="setFiles">${files.map(fileLine).join('')}</ul>
 <div class="setRow">
   <button type="button" id="setRestoreNow" class="primary"${preview.running ? ' disabled' : ''}>Restore now</button>

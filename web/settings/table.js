@@ -12,7 +12,7 @@ function row(b) {
 <td>${esc(fmtWhen(b.when))}<small class="setMute setName">${esc(b.name)}</small></td>
 <td>${esc(b.channel || '?')}</td>
 <td title="${esc(files)}">${partTags(b.parts)}</td>
-<td>${b.where === 'shared' ? 'Shared folder' : 'This PC'}</td>
+<td class="setStored">${b.where === 'shared' ? 'Shared folder' : 'This PC'}</td>
 <td class="setActs"><button type="button" data-restore="${esc(b.name)}">Restore this</button><button type="button" data-copy="${esc(b.name)}">Save a copy</button></td>
 </tr>`;
 }

@@ -117,6 +117,7 @@ function drawSideB(rememberedInstall, rememberedBackup) {
 
 function drawTable() {
   $('setRows').innerHTML = tableRows(ST.backups);
+  $('setTableWrap').hidden = ST.backups.length === 0;
   $('setTNone').hidden = ST.backups.length > 0;
 }
 

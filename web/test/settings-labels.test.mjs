@@ -42,6 +42,7 @@ test('side B groups other PCs first and picks the newest backup from another PC'
 test('texts: list entries, part tags, backup and restore messages', () => {
   const text = backupOptionText(backup('x', { pc: 'A', note: 'settings-before-restore', files: ['a', 'b'] }));
   assert.match(text, /^A:\u00a0{3}.+\u00a0{3}LIVE\u00a0{3}\(before a restore\)\u00a0{3}2 files$/);
+  assert.match(backupOptionText(backup('y', { pc: 'A' })), /\u00a0{3}1 file$/);
   assert.equal(partTags({ usercfg: 1, bindings: 3 }), '<span class="setTag">Bindings 3</span> <span class="setTag">USER.cfg 1</span>');
   assert.equal(partTags(null), '<span class="setMute">nothing</span>');
   assert.equal(backedUpText({ pc: 'A', where: 'local', parts: { options: 2 } }, 'PTU', true),
