@@ -1,89 +1,84 @@
-// Schematic drawings of the devices for the blank forms: plain outlines made
-// of rectangles, ellipses and lines, with the device's control groups named
-// beside them. Each function draws into the box (x, y, w, h) of a page.
+// Drawings of the devices for the blank forms: each device's outline (from
+// anchors.js) with a mark on every control, hats as crosses, buttons as
+// dots and axes as rings, so a leader line from each box ends on its own
+// control. Coordinates come in a 0..1 box with y down; PDF pages count y
+// up, so every point goes through `to`.
 import { rgb } from 'pdf-lib';
+import { DRAWINGS } from './anchors.js';
 
 const LINE = rgb(0.16, 0.22, 0.36);
 const FILL = rgb(0.9, 0.93, 0.98);
-const ACCENT = rgb(0.85, 0.42, 0.12);
+const MARK = rgb(0.85, 0.42, 0.12);
+const AXIS = rgb(0.1, 0.3, 0.62);
 
-function outline(page, o) {
-  page.drawRectangle({ borderColor: LINE, borderWidth: 1.2, color: FILL, ...o });
-}
-function blob(page, x, y, xs, ys, color = FILL) {
-  page.drawEllipse({ x, y, xScale: xs, yScale: ys, borderColor: LINE, borderWidth: 1.2, color });
-}
-function dot(page, x, y, r = 3.5) {
-  page.drawCircle({ x, y, size: r, color: ACCENT });
-}
-function cross(page, x, y, r) {
-  page.drawLine({ start: { x: x - r, y }, end: { x: x + r, y }, thickness: 2.5, color: LINE });
-  page.drawLine({ start: { x, y: y - r }, end: { x, y: y + r }, thickness: 2.5, color: LINE });
-}
-
-function stick(page, x, y, w, h) {
-  const cx = x + w / 2;
-  outline(page, { x: cx - 60, y, width: 120, height: 22 });
-  outline(page, { x: cx - 7, y: y + 22, width: 14, height: h * 0.28 });
-  blob(page, cx, y + h * 0.62, 30, h * 0.3);
-  // trigger, hats and thumb buttons on the grip
-  outline(page, { x: cx - 44, y: y + h * 0.62, width: 14, height: 22 });
-  cross(page, cx - 10, y + h * 0.8, 7);
-  cross(page, cx + 12, y + h * 0.8, 7);
-  dot(page, cx, y + h * 0.9);
-  dot(page, cx + 14, y + h * 0.62);
-  dot(page, cx - 14, y + h * 0.62);
-  dot(page, cx - 40, y + 11);
-  dot(page, cx + 40, y + 11);
-}
-
-function throttle(page, x, y, w, h) {
-  const cx = x + w / 2;
-  outline(page, { x: cx - 75, y, width: 150, height: 40 });
-  for (const dx of [-22, 22]) {
-    page.drawLine({ start: { x: cx + dx, y: y + 40 }, end: { x: cx + dx * 1.4, y: y + h * 0.62 }, thickness: 8, color: LINE });
-    blob(page, cx + dx * 1.4, y + h * 0.75, 22, h * 0.16);
+// The control positions of a device, for a form variant (the PS5 pad has
+// its d-pad and left stick the other way round from the Xbox pad).
+export function anchorsOf(device, variant = 0) {
+  const at = { ...DRAWINGS[device].at };
+  if (device === 'gamepad' && variant === 1) {
+    // The d-pad goes up where the Xbox pad has its left stick, and back.
+    const dx = 0.25 - 0.35, dy = 0.45 - 0.58;
+    for (const k of ['DPAD_UP', 'DPAD_RIGHT', 'DPAD_DOWN', 'DPAD_LEFT']) at[k] = [at[k][0] + dx, at[k][1] + dy];
+    for (const k of ['LS_PRESS', 'LS_X', 'LS_Y']) at[k] = [at[k][0] + 0.13, at[k][1] + 0.15];
   }
-  cross(page, cx - 31, y + h * 0.8, 6);
-  cross(page, cx + 31, y + h * 0.8, 6);
-  for (let i = 0; i < 4; i++) dot(page, cx - 54 + i * 36, y + 20);
+  return at;
 }
 
-function yoke(page, x, y, w, h) {
-  const cx = x + w / 2;
-  outline(page, { x: cx - 12, y, width: 24, height: h * 0.45 });
-  outline(page, { x: cx - 80, y: y + h * 0.45, width: 160, height: 18 });
-  outline(page, { x: cx - 86, y: y + h * 0.45, width: 22, height: h * 0.45 });
-  outline(page, { x: cx + 64, y: y + h * 0.45, width: 22, height: h * 0.45 });
-  cross(page, cx - 75, y + h * 0.82, 6);
-  dot(page, cx + 75, y + h * 0.82);
-  dot(page, cx - 30, y + h * 0.45 + 9);
-  dot(page, cx + 30, y + h * 0.45 + 9);
-  // the three-lever quadrant beside the yoke
-  outline(page, { x: x + 4, y, width: 44, height: 30 });
-  for (let i = 0; i < 3; i++) {
-    page.drawLine({ start: { x: x + 12 + i * 14, y: y + 30 }, end: { x: x + 12 + i * 14, y: y + 62 }, thickness: 4, color: LINE });
+// Draws the device into the box { x, y, w, h } of a page (y the bottom)
+// and returns a function from a control's box suffix to its page point.
+export function drawDevice(page, device, box, controls, variant = 0) {
+  const to = ([u, v]) => ({ x: box.x + u * box.w, y: box.y + (1 - v) * box.h });
+  for (const [kind, ...p] of DRAWINGS[device].shapes) {
+    if (kind === 'box' || kind === 'grip') {
+      const [x, y, w, h] = p, a = to([x, y + h]);
+      if (kind === 'box') {
+        page.drawRectangle({ x: a.x, y: a.y, width: w * box.w, height: h * box.h, borderColor: LINE, borderWidth: 1.2, color: FILL });
+      } else {
+        const c = to([x + w / 2, y + h / 2]);
+        page.drawEllipse({ x: c.x, y: c.y, xScale: (w * box.w) / 2, yScale: (h * box.h) / 2, borderColor: LINE, borderWidth: 1.2, color: FILL });
+      }
+    } else if (kind === 'stem') {
+      const [x, y0, y1] = p;
+      page.drawLine({ start: to([x, y0]), end: to([x, y1]), thickness: 6, color: LINE });
+    } else if (kind === 'lever') {
+      const [x, y0, y1] = p;
+      page.drawLine({ start: to([x, y0 + 0.2]), end: to([x, y1]), thickness: 5, color: LINE });
+      const c = to([x, y0 + 0.1]);
+      page.drawEllipse({ x: c.x, y: c.y, xScale: box.w * 0.13, yScale: box.h * 0.115, borderColor: LINE, borderWidth: 1.2, color: FILL });
+    } else if (kind === 'pad') {
+      // Two grips joined by the body, the shoulder buttons above it.
+      for (const cx of [0.27, 0.73]) {
+        const c = to([cx, 0.5]);
+        page.drawEllipse({ x: c.x, y: c.y, xScale: box.w * 0.2, yScale: box.h * 0.22, borderColor: LINE, borderWidth: 1.2, color: FILL });
+      }
+      const a = to([0.27, 0.6]);
+      page.drawRectangle({ x: a.x, y: a.y, width: box.w * 0.46, height: box.h * 0.3, color: FILL });
+      page.drawLine({ start: to([0.27, 0.3]), end: to([0.73, 0.3]), thickness: 1.2, color: LINE });
+      for (const cx of [0.25, 0.75]) {
+        const r = to([cx - 0.07, 0.29]);
+        page.drawRectangle({ x: r.x, y: r.y, width: box.w * 0.14, height: box.h * 0.05, borderColor: LINE, borderWidth: 1, color: FILL });
+      }
+    }
   }
-}
-
-function gamepad(page, x, y, w, h) {
-  const cx = x + w / 2, cy = y + h * 0.45;
-  blob(page, cx - 55, cy - 10, 38, 48);
-  blob(page, cx + 55, cy - 10, 38, 48);
-  outline(page, { x: cx - 60, y: cy - 18, width: 120, height: 56, borderWidth: 0 });
-  page.drawLine({ start: { x: cx - 60, y: cy + 38 }, end: { x: cx + 60, y: cy + 38 }, thickness: 1.2, color: LINE });
-  page.drawCircle({ x: cx - 30, y: cy - 18, size: 12, borderColor: LINE, borderWidth: 1.2, color: FILL });
-  page.drawCircle({ x: cx + 30, y: cy - 18, size: 12, borderColor: LINE, borderWidth: 1.2, color: FILL });
-  cross(page, cx - 62, cy + 12, 9);
-  for (const [dx, dy] of [[0, 10], [10, 0], [0, -10], [-10, 0]]) dot(page, cx + 62 + dx, cy + 12 + dy, 4);
-  dot(page, cx - 10, cy + 22, 2.5);
-  dot(page, cx + 10, cy + 22, 2.5);
-  outline(page, { x: cx - 90, y: cy + 40, width: 40, height: 10 });
-  outline(page, { x: cx + 50, y: cy + 40, width: 40, height: 10 });
-}
-
-export const SHAPES = { stick, throttle, yoke, gamepad };
-
-export function drawDevice(page, shape, box) {
-  SHAPES[shape](page, box.x, box.y, box.w, box.h);
+  const at = anchorsOf(device, variant);
+  const kinds = Object.fromEntries(controls.map((c) => [c.suffix, c.kind]));
+  // Hats: one cross per hat, at the middle of its four directions.
+  const hats = {};
+  for (const c of controls) {
+    const m = /^(.*)_(UP|RIGHT|DOWN|LEFT)$/.exec(c.suffix);
+    if (m && at[c.suffix]) (hats[m[1]] = hats[m[1]] || []).push(at[c.suffix]);
+  }
+  for (const points of Object.values(hats)) {
+    if (points.length !== 4) continue;
+    const cx = points.reduce((s, p) => s + p[0], 0) / 4, cy = points.reduce((s, p) => s + p[1], 0) / 4;
+    page.drawLine({ start: to([cx - 0.04, cy]), end: to([cx + 0.04, cy]), thickness: 2.2, color: LINE });
+    page.drawLine({ start: to([cx, cy - 0.03]), end: to([cx, cy + 0.03]), thickness: 2.2, color: LINE });
+  }
+  for (const [suffix, point] of Object.entries(at)) {
+    if (!kinds[suffix]) continue;
+    const p = to(point);
+    if (kinds[suffix] === 'axis') page.drawCircle({ x: p.x, y: p.y, size: 3.2, borderColor: AXIS, borderWidth: 1.3 });
+    else page.drawCircle({ x: p.x, y: p.y, size: 2.2, color: MARK });
+  }
+  return (suffix) => (at[suffix] ? to(at[suffix]) : null);
 }

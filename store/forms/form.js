@@ -6,7 +6,8 @@
 import { PDFDocument, StandardFonts, rgb } from 'pdf-lib';
 import { DEVICES } from '../src/devices.js';
 import { kitControls, kitDevices, kitChoices } from '../src/kitdata.js';
-import { drawDevice } from './draw.js';
+import { drawDevice, anchorsOf } from './draw.js';
+import { NUMBERED } from './anchors.js';
 
 const W = 612, H = 792, M = 36;
 const INK = rgb(0.1, 0.12, 0.18);
@@ -52,11 +53,13 @@ function orderText(kit) {
 
 function howTo(kit) {
   return [
-    '1. Write one Star Citizen action in each box, as listed at the end of this form, for example "Flight: Pitch" or ' +
-      '"Weapons: Fire guns group 1" (the part before the colon may be left out). Leave a box empty, or write unbound, ' +
-      'to keep the game\'s default.',
-    '2. Blue boxes are axes and take axis actions (pitch, yaw, throttle); white boxes are buttons and hat directions.',
-    '3. Save the PDF and drop it into Korvane. It checks every box, makes the layout file and installs it.',
+    '1. Write one Star Citizen action in each box, as listed on these pages, for example "Pitch" or ' +
+      '"Fire guns group 1". Your own words work too; Korvane shows what it understood and asks when unsure. ' +
+      'Leave a box empty, or write unbound, to keep the game\'s default.',
+    '2. Blue boxes are axes and take axis actions (blue, with a ring below); white boxes are buttons and hat ' +
+      'directions. To invert an axis, add "inverted", for example "Pitch inverted".',
+    '3. Save the PDF and drop it into Korvane. It checks every box, makes the layout file and installs it. ' +
+      'The game\'s own bindings on the controls you fill are cleared, so one press does one thing.',
     '4. ' + orderText(kit),
   ];
 }
@@ -75,93 +78,177 @@ function fitSize(text, font, size, width) {
   return size;
 }
 
+// Height over width of each device's drawing.
+// Height over width of a drawing that must not fill the page's height.
+const ASPECT = { gamepad: 0.75 };
+const LEADER = rgb(0.55, 0.58, 0.66);
+
+// Splits the device's boxes into a left and a right column beside the
+// drawing, each in the order of its controls from top to bottom, so that
+// leader lines run as straight as they can.
+function columns(controls, where, perColumn) {
+  const placed = controls.map((c) => ({ c, p: where(c.suffix) || [0.5, 1] }));
+  const left = placed.filter((e) => e.p[0] < 0.5), right = placed.filter((e) => e.p[0] >= 0.5);
+  // Too many on one side: those nearest the middle move across.
+  const move = (from, to) => {
+    from.sort((a, b) => Math.abs(a.p[0] - 0.5) - Math.abs(b.p[0] - 0.5));
+    while (from.length > perColumn || from.length > to.length + 1 && from.length > Math.ceil(placed.length / 2)) to.push(from.shift());
+  };
+  if (left.length > right.length) move(left, right); else move(right, left);
+  const byY = (a, b) => a.p[1] - b.p[1] || a.p[0] - b.p[0];
+  return [left.sort(byY).map((e) => e.c), right.sort(byY).map((e) => e.c)];
+}
+
+// Row tops for boxes wanted at the given heights (highest first): each as
+// near its control as it can be, at least `pitch` apart, all between
+// `top` and `bottom`.
+function placeRows(wanted, top, bottom, pitch) {
+  const out = [];
+  let y = top + pitch;
+  for (const w of wanted) { y = Math.min(w, y - pitch, top - out.length * 0); out.push(y); }
+  // Pushed below the bottom: lift the tail, keeping the spacing.
+  let floor = bottom + pitch;
+  for (let i = out.length - 1; i >= 0; i--) {
+    if (out[i] < floor) out[i] = floor;
+    floor = out[i] + pitch;
+  }
+  return out.map((v) => Math.min(v, top));
+}
+
 function devicePage(doc, fonts, kit, form, dev, controls, pageNo, pages) {
   const { font, bold } = fonts;
   const page = doc.addPage([W, H]);
   const model = kit.devices.length === 1 && form.model ? form.model : dev.name;
-  let y = H - M - 14;
-  page.drawText('Halvorn Star Citizen layout form', { x: M, y, size: 16, font: bold, color: INK });
+  let y = H - M - 12;
+  page.drawText('Halvorn Star Citizen layout form', { x: M, y, size: 14, font: bold, color: INK });
   if (pages > 1) page.drawText(`Device ${pageNo} of ${pages}`, { x: W - M - 60, y, size: 9, font, color: GREY });
-  y -= 18;
-  page.drawText(`${kit.name}: ${model} (the game's ${dev.slot})`, { x: M, y, size: 11, font: bold, color: INK });
   y -= 16;
+  page.drawText(`${kit.name}: ${model} (the game's ${dev.slot})`, { x: M, y, size: 10.5, font: bold, color: INK });
+  y -= 12;
+  const note = [
+    'Write an action from the list at the end of this form in each box; blue boxes are axes (add "inverted" to invert one). ' +
+      'Leave a box empty to keep the game\'s default.',
+    NUMBERED.has(dev.device)
+      ? 'The buttons of this device carry numbers, not names: each box gives the button\'s number. ' +
+        'Korvane\'s controller test shows a button\'s number when you press it.'
+      : dev.type === 'gamepad' ? 'Boxes carry the names printed on the controller\'s buttons.'
+        : 'Boxes carry the labels printed on the device (TRG, H1, SW1 ...), with the button number in brackets.',
+  ].join(' ');
+  y = drawLines(page, wrap(note, font, 7.5, W - 2 * M), M, y, font, 7.5, GREY, 9.5) - 4;
 
-  // how-to on the left, the device's schematic on the right
-  const textW = 300;
-  let ty = y;
-  for (const para of howTo(kit)) ty = drawLines(page, wrap(para, font, 8, textW), M, ty, font, 8) - 3;
-  const box = { x: M + textW + 22, y: y - 150, w: W - 2 * M - textW - 22, h: 150 };
-  drawDevice(page, DEVICES[dev.device].shape, { x: box.x + 10, y: box.y + 34, w: box.w - 20, h: box.h - 40 });
-  const callouts = DEVICES[dev.device].callouts.join(', ');
-  drawLines(page, wrap(callouts, font, 7, box.w - 24), box.x, box.y + 22, font, 7, GREY, 8.5);
-  y = Math.min(ty, box.y - 12) - 6;
+  // The drawing in the middle, the boxes in a column on each side.
+  const top = y, bottom = M + 4;
+  const gap = 14, drawW = dev.device === 'gamepad' ? 270 : 210;
+  const colW = (W - 2 * M - drawW - 2 * gap) / 2;
+  const rowH = 23;
+  const perColumn = Math.floor((top - bottom) / rowH);
+  const drawH = Math.min(top - bottom - 30, drawW * (ASPECT[dev.device] || 9));
+  const box = { x: M + colW + gap, y: bottom + 24 + (top - bottom - 24 - drawH) / 2, w: drawW, h: drawH };
+  const at = anchorsOf(dev.device, form.variant || 0);
+  const pointOf = drawDevice(page, dev.device, box, controls, form.variant || 0);
+  // The caption under the drawing, clear of it.
+  const caption = `${model}, seen from the front`;
+  page.drawText(caption, { x: box.x + (box.w - font.widthOfTextAtSize(caption, 7)) / 2, y: box.y - 14, size: 7, font, color: GREY });
 
-  page.drawLine({ start: { x: M, y }, end: { x: W - M, y }, thickness: 0.6, color: BOX_BORDER });
-  y -= 6;
-
-  // the boxes, two columns
-  const perCol = Math.ceil(controls.length / 2);
-  const rowH = Math.min(26, (y - M) / perCol);
-  const colW = (W - 2 * M - 16) / 2;
-  const labelW = colW * 0.5;
-  const fieldH = Math.min(17, rowH - 3);
-  controls.forEach((c, i) => {
-    const col = i < perCol ? 0 : 1;
-    const row = i % perCol;
-    const x = M + col * (colW + 16);
-    const top = y - row * rowH;
-    const axis = c.kind === 'axis';
-    const label = c.labels[form.variant || 0] + (axis ? ' (axis)' : '');
-    const size = fitSize(label, font, 8, labelW - 4);
-    page.drawText(label, { x, y: top - fieldH + 4, size, font, color: axis ? AXIS_INK : INK });
-    const field = fonts.form.createTextField(c.key);
-    field.addToPage(page, {
-      x: x + labelW, y: top - fieldH, width: colW - labelW, height: fieldH,
-      font, textColor: INK, borderColor: BOX_BORDER, borderWidth: 0.8,
-      backgroundColor: axis ? AXIS_FILL : rgb(1, 1, 1),
+  const [left, right] = columns(controls, (s) => at[s], perColumn);
+  [left, right].forEach((list, side) => {
+    const x = side === 0 ? M : W - M - colW;
+    const rows = placeRows(list.map((c) => (pointOf(c.suffix) || { y: bottom }).y + 14), top, bottom, rowH);
+    list.forEach((c, i) => {
+      const rowTop = rows[i], pitch = rowH;
+      const axis = c.kind === 'axis';
+      const label = c.labels[form.variant || 0] + (axis ? ' (axis)' : '');
+      const size = fitSize(label, font, 7.5, colW);
+      page.drawText(label, { x, y: rowTop - 7.5, size, font: bold, color: axis ? AXIS_INK : INK });
+      const fieldH = Math.min(13, pitch - 10);
+      const fy = rowTop - 9.5 - fieldH;
+      const field = fonts.form.createTextField(c.key);
+      field.addToPage(page, {
+        x, y: fy, width: colW, height: fieldH,
+        font, textColor: INK, borderColor: BOX_BORDER, borderWidth: 0.8,
+        backgroundColor: axis ? AXIS_FILL : rgb(1, 1, 1),
+      });
+      field.setFontSize(8);
+      const target = pointOf(c.suffix);
+      if (target) {
+        const start = { x: side === 0 ? x + colW : x, y: fy + fieldH / 2 };
+        page.drawLine({ start, end: target, thickness: 0.45, color: LEADER });
+        page.drawCircle({ x: start.x, y: start.y, size: 1.2, color: LEADER });
+      }
     });
-    field.setFontSize(8);
   });
 }
 
-// The actions of the kit in four columns, on as many pages as they need.
+// Every action of the kit, grouped, in three columns on as many pages as
+// they need, after the instructions. Each line is exactly the name that
+// finds the action, so it can be copied into a box as it stands; axis
+// actions are blue with a ring, "button or axis" blue with a dot.
 function actionsPages(doc, fonts, kit) {
   const { font, bold } = fonts;
-  const cols = 4, colW = (W - 2 * M) / cols, lead = 8.2, size = 6.8;
-  let page, top, y, col;
+  const cols = 3, colW = (W - 2 * M) / cols, lead = 7.9, size = 6.8;
+  const groups = new Map();
+  for (const c of kitChoices(kit)) {
+    if (!c.action || c.invert) continue;
+    const g = c.label.slice(0, c.label.indexOf(': '));
+    if (!groups.has(g)) groups.set(g, []);
+    groups.get(g).push(c);
+  }
+  let page, top, y, col = 0, first = true;
   const newPage = () => {
     page = doc.addPage([W, H]);
-    y = H - M - 14;
-    page.drawText('Actions you can write', { x: M, y, size: 16, font: bold, color: INK });
+    y = H - M - 12;
+    page.drawText(first ? 'How to fill this form, and the actions you can write' : 'Actions you can write (continued)',
+      { x: M, y, size: 13, font: bold, color: INK });
     y -= 14;
-    page.drawText('Write the text after the colon, or all of it. Axis actions go in the blue boxes; "button or axis" fits either.',
-      { x: M, y, size: 8, font, color: GREY });
-    y -= 16;
+    if (first) {
+      for (const para of howTo(kit)) y = drawLines(page, wrap(para, font, 7.5, W - 2 * M), M, y, font, 7.5, INK, 9.3) - 2;
+      y -= 2;
+    }
+    const legendY = y;
+    page.drawCircle({ x: M + 3, y: legendY + 2.3, size: 2.4, borderColor: AXIS_INK, borderWidth: 1 });
+    page.drawText('axis action (blue boxes)', { x: M + 9, y: legendY, size: 7, font, color: AXIS_INK });
+    page.drawCircle({ x: M + 113, y: legendY + 2.3, size: 1.8, color: AXIS_INK });
+    page.drawText('button or axis', { x: M + 119, y: legendY, size: 7, font, color: AXIS_INK });
+    page.drawText('others: buttons and hat directions. Group names may be left out.', { x: M + 180, y: legendY, size: 7, font, color: GREY });
+    y -= 14;
     top = y;
     col = 0;
+    first = false;
   };
   newPage();
-  let group = '';
-  const next = (need) => {
-    if (y - need < M) { col++; y = top; }
+  const fitsHere = (need) => y - need >= M;
+  const nextColumn = () => {
+    col++;
+    y = top;
     if (col >= cols) newPage();
   };
-  for (const c of kitChoices(kit)) {
-    if (!c.action) continue;
-    const [g, name] = c.label.split(': ');
-    if (g !== group) {
-      next(lead * 3);
-      if (group) y -= 3;
-      group = g;
-      page.drawText(g, { x: M + col * colW, y, size: 8, font: bold, color: INK });
-      y -= lead + 1;
+  for (const [g, list] of groups) {
+    if (!fitsHere(lead * 3)) nextColumn();
+    if (y !== top) y -= 4;
+    page.drawText(GROUP_TITLES[g] || g, { x: M + col * colW, y, size: 7.8, font: bold, color: INK });
+    y -= lead + 1.5;
+    for (const c of list) {
+      if (!fitsHere(lead)) nextColumn();
+      const name = c.label.slice(g.length + 2);
+      const x = M + col * colW + 7;
+      const blue = c.kind !== 'button';
+      if (c.kind === 'axis') page.drawCircle({ x: x - 4.5, y: y + 2.2, size: 2.1, borderColor: AXIS_INK, borderWidth: 0.9 });
+      if (c.kind === 'both') page.drawCircle({ x: x - 4.5, y: y + 2.2, size: 1.5, color: AXIS_INK });
+      page.drawText(name, { x, y, size: fitSize(name, font, size, colW - 10), font, color: blue ? AXIS_INK : INK });
+      y -= lead;
     }
-    next(lead);
-    const tag = c.kind === 'axis' ? ' (axis)' : c.kind === 'both' ? ' (button or axis)' : '';
-    page.drawText(name + tag, { x: M + col * colW + 6, y, size, font, color: c.kind === 'axis' ? AXIS_INK : INK });
-    y -= lead;
   }
 }
+
+// What each group is about, as the list's headings say it.
+const GROUP_TITLES = {
+  Flight: 'Flight (ship movement)', Throttle: 'Throttle and speed', Quantum: 'Quantum travel', Docking: 'Docking',
+  Weapons: 'Ship weapons', Missiles: 'Missiles and bombs', Defense: 'Countermeasures', Shields: 'Shields',
+  Targeting: 'Targeting', Scanning: 'Radar and scanning', Power: 'Power and engineering', Systems: 'Ship systems',
+  Modes: 'Seat and operator modes', Mining: 'Mining', Salvage: 'Salvage and tractor beam', View: 'View, head tracking and VR',
+  Comms: 'Voice', Turret: 'Turrets', Vehicle: 'Ground vehicles', EVA: 'EVA (zero gravity)', OnFoot: 'On foot',
+  Screens: 'Cockpit screens (MFD)',
+};
 
 // The blank form of one of the kit's forms, as PDF bytes. The same kit data
 // always gives the same bytes: no dates, no random identifiers.

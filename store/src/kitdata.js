@@ -47,6 +47,7 @@ export function kitControls(kit) {
       const labels = Array.isArray(label) ? label : [label];
       out.push({
         key: d.prefix + suffix,
+        suffix,
         labels,
         name: (several ? cap(d.role) + ': ' : '') + (labels.length > 1 ? labels.join(' / ') : labels[0]),
         device: d.slot,

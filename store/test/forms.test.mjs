@@ -74,3 +74,33 @@ test('pdftk lists and fills a form\'s boxes', async (t) => {
     assert.deepEqual(await readFields(fs.readFileSync(out)), values);
   }
 });
+
+test('every form page renders with pdftoppm, and every box stands beside the drawing, clear of the others', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-render-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  for (const key of FORM_KEYS) {
+    const file = path.join(dir, `${key}.pdf`);
+    fs.writeFileSync(file, readForm(key));
+    execFileSync('pdftoppm', ['-r', '30', '-png', file, path.join(dir, key)]);
+    const doc = await PDFDocument.load(readForm(key));
+    const pngs = fs.readdirSync(dir).filter((f) => f.startsWith(key + '-') && f.endsWith('.png'));
+    assert.equal(pngs.length, doc.getPageCount(), `${key}: one picture per page`);
+    for (const png of pngs) assert.equal(fs.readFileSync(path.join(dir, png)).subarray(1, 4).toString(), 'PNG');
+
+    // Boxes: on the page, in a column left or right of the drawing in the
+    // middle, and never on top of one another.
+    const { width } = doc.getPage(0).getSize();
+    const rects = doc.getForm().getFields().flatMap((f) => f.acroField.getWidgets().map((w) => ({ name: f.getName(), r: w.getRectangle(), page: String(w.P()) })));
+    for (const { name, r } of rects) {
+      assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= width, `${key} ${name} on the page`);
+      assert.ok(r.x + r.width <= width / 2 - 90 || r.x >= width / 2 + 90, `${key} ${name} beside the drawing`);
+    }
+    for (let i = 0; i < rects.length; i++) {
+      for (let j = i + 1; j < rects.length; j++) {
+        const a = rects[i].r, b = rects[j].r;
+        const apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        if (rects[i].page === rects[j].page) assert.ok(apart, `${key}: ${rects[i].name} and ${rects[j].name} overlap`);
+      }
+    }
+  }
+});
