@@ -4,12 +4,9 @@
 // the few cases listed here.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { createRequire } from 'node:module';
-import { ROOT } from './helpers.mjs';
+import { KVN_PROFILES } from '../../web/profiles/table.js';
 import { DEVICES, GAME_AXES } from '../src/devices.js';
 
-const { KVN_PROFILES } = createRequire(import.meta.url)(path.join(ROOT, 'web', 'profiles.js'));
 const profile = (key) => KVN_PROFILES.find((p) => p.key === key);
 
 // Buttons the device has but its picture leaves off (tested as chips).
