@@ -57,7 +57,10 @@ export async function startPc(computer) {
     ['--uts', '--pid', '--fork', '--kill-child', '--mount-proc',
       '/bin/sh', '-c', '/bin/hostname "$1" && exec "$2"', 'sh', computer, path.join(ROOT, 'build', 'korvane')],
     { env: sandbox.env, stdio: 'ignore' });
-  const hostPid = await childOf(child.pid);
+  const hostPid = await childOf(child.pid).catch((e) => {
+    if (child.exitCode === null) throw e;
+    throw new Error(`unshare ended with ${child.exitCode}: these tests need the rights to make UTS, PID and mount namespaces (root)`);
+  });
   const stop = async () => {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);
