@@ -43,7 +43,7 @@ export const FRAME = `
     <p id="setANone" class="setEmpty" hidden>No Star Citizen install found on this PC yet. Add its folder on the Star Citizen bindings tab, or start the game once so it makes its user folder.</p>
     <button type="button" id="setBackup" class="primary setBig">Back up this PC</button>
     <div id="setDest" class="setSmall"></div>
-    <div id="setAMsg" class="setMsg" hidden></div>
+    <div id="setAMsg" class="setMsg" role="status" hidden></div>
     <div id="setLatest" class="setSmall setLatest"></div>
   </div>
   <div class="card setSide">
@@ -59,7 +59,7 @@ export const FRAME = `
     <div id="setParts" class="setParts">${parts}</div>
     <button type="button" id="setReview" class="primary setBig">Review restore</button>
     <div id="setReviewBox" class="setReviewBox" hidden></div>
-    <div id="setBMsg" class="setMsg" hidden></div>
+    <div id="setBMsg" class="setMsg" role="status" hidden></div>
   </div>
 </div>
 
@@ -77,7 +77,7 @@ export const FRAME = `
     <input type="file" id="setImportFile" accept=".zip" hidden>
     <button type="button" id="setOpenLocal">Open this PC's backups folder</button>
   </div>
-  <div id="setTMsg" class="setMsg" hidden></div>
+  <div id="setTMsg" class="setMsg" role="status" hidden></div>
   <div class="setAdvice">
     <p><b>Stick and throttle swapped on the new PC?</b> Windows numbers controllers in the order it finds them, so the new PC can see the X56 throttle as joystick 1 and the stick as joystick 2. If the binds work but are on the wrong device, press ~ in game and run <code>pp_resortdevices joystick 1 2</code>. To see the order in which the game found the devices, run <code>i_DumpDeviceInformation</code>.</p>
     <p><b>Different monitor?</b> Screen resolution and window mode come from the backed up PC. If the new screen is different, set them again in Options, Graphics.</p>
