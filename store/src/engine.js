@@ -322,8 +322,14 @@ function makeGenerator(DATA) {
     return Math.min(1, v);
   }
   // The setting the form is strongly about, if any.
+  // On foot and EVA go together, as do ship and turret: a form mostly
+  // about the pair is about the larger of the two.
+  var FAMILY = { ship: 'turret', turret: 'ship', foot: 'eva', eva: 'foot' };
   function mainSetting(setting) {
-    for (var s in setting) if (setting[s] >= 0.6) return s;
+    for (var s in setting) {
+      var pair = setting[s] + (FAMILY[s] ? setting[FAMILY[s]] || 0 : 0);
+      if (pair >= 0.6 && setting[s] >= (setting[FAMILY[s]] || 0)) return s;
+    }
     return '';
   }
 
