@@ -197,7 +197,7 @@ async function saveName() {
     await call('/api/sc/settings/config', { pcName: $('setNameIn').value });
     $('setNameIn').blur();
     say('setAMsg', '');
-    await refresh();
+    await setRefresh();
   } catch (e) {
     say('setAMsg', failText(e), 'bad');
   } finally {
@@ -213,7 +213,7 @@ async function useFolder() {
     $('setShareIn').blur();
     say('setAMsg', '');
     hideReview();
-    await refresh();
+    await setRefresh();
   } catch (e) {
     say('setAMsg', failText(e), 'bad');
   } finally {
@@ -237,7 +237,7 @@ async function backUp() {
   try {
     const answer = await call('/api/sc/settings/backup', { path: install.path });
     say('setAMsg', backedUpText(answer.backup || {}, install.channel, answer.running === true), 'ok');
-    await refresh();
+    await setRefresh();
   } catch (e) {
     say('setAMsg', failText(e), 'bad');
   } finally {
@@ -289,7 +289,7 @@ async function restoreNow() {
     const count = Array.isArray(answer.restored) ? answer.restored.length : 0;
     if (rsPlan === plan) hideReview();
     say('setBMsg', restoredText(count, plan.backup, plan.pc, plan.channel, answer.safety), 'ok');
-    await refresh();
+    await setRefresh();
   } catch (e) {
     busy(btn, false);
     say('setBMsg', failText(e), 'bad');
@@ -331,7 +331,7 @@ async function importPicked() {
     const backup = answer.backup || {};
     say('setTMsg', 'Added the backup from ' + madeOn(backup, 'another PC') + '. It is selected under Restore onto this PC.', 'ok');
     forgetBackup = true;
-    await refresh();
+    await setRefresh();
     await new Promise((r) => setTimeout(r, 400));
     selectValue($('setBList'), backup.name);
     hideReview();
@@ -374,9 +374,9 @@ export function start() {
   if (!HAS_API) standAlone();
 }
 
-// Called each time the view is shown and after every change made here.
-// Resolves once the newest state requested so far has been drawn.
-export async function refresh() {
+// `setRefresh`: called each time the view is shown and after every change
+// made here. Resolves once the newest state requested so far has been drawn.
+export async function setRefresh() {
   if (!HAS_API) {
     standAlone();
     return;
@@ -389,3 +389,6 @@ export async function refresh() {
     await mine;
   }
 }
+
+// The views' entry calls each view's refresh.
+export { setRefresh as refresh };
