@@ -103,6 +103,20 @@ test('"Shown as" picks a profile and keeps the results; "Reset session" clears t
   await page.close();
 });
 
+test('a stored choice that names no profile shows as "Auto detect", the pad without a picture', async () => {
+  const page = await session.open({ t0: T0 });
+  const p = pads(page);
+  const id = 'Xbox Wireless Controller (STANDARD GAMEPAD Vendor: 045e Product: 0b13)';
+  await page.evaluate((k) => localStorage.setItem(k, 'a-profile-since-removed'), 'kvn.profile.' + id);
+  await p.add({ id, mapping: 'standard', buttons: 17, axes: 4 });
+  await p.frames();
+  assert.equal(await page.locator('#profSel').inputValue(), '');
+  assert.equal(await page.locator('#profSel option:checked').textContent(), 'Auto detect');
+  assert.equal(await p.text('#tabs .tab small'), 'Generic device - #1');
+  assert.match(await p.text('#stage'), /^No picture for this device yet\./);
+  await page.close();
+});
+
 test('the report-rate pill stays silent for an untouched pad and measures a moving one', async () => {
   const page = await session.open({ t0: T0 });
   const p = pads(page);

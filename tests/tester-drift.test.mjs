@@ -22,10 +22,19 @@ async function open(...descs) {
   return { page, p };
 }
 
-// One second of the driven clock: the countdown's timer fires once, then a
-// frame runs. (Running every 16 ms frame and 1 ms timer of a whole run
-// through the driven clock would take minutes.)
+// One second of the driven clock. During the countdown it jumps: the
+// countdown's timer fires once, then a frame runs. A run stops when frames
+// stop for more than 250 ms, so while measuring it jumps 200 ms at a time.
+// (Running every 16 ms frame and 1 ms timer of a whole run through the
+// driven clock would take minutes.)
 async function second(page, p) {
+  if (await page.evaluate(() => driftRun !== null)) {
+    for (let k = 0; k < 5; k++) {
+      await page.clock.fastForward(184);
+      await p.frames();
+    }
+    return;
+  }
   await page.clock.fastForward(1000);
   await p.frames();
 }
@@ -114,4 +123,42 @@ test('a run stops, says so and lets go of the page when its pad goes away', asyn
     assert.deepEqual(page.kvnErrors, [], name);
     await page.close();
   }
+});
+
+test('a run whose frames stop while measuring stops and says the window was hidden; frames back, a new run finishes', async () => {
+  const { page, p } = await open(PAD);
+  await page.click('#btnDrift');
+  for (let k = 0; k < 5; k++) await second(page, p); // the countdown, then 2 s of samples
+  assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay on');
+  // the window is hidden: no frames for a second while the clock runs on
+  await page.clock.fastForward(1000);
+  await p.frames();
+  assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay');
+  assert.equal(await page.locator('#driftResult').textContent(),
+    'Drift test stopped: the window was hidden while measuring. Keep Korvane in view and run it again.');
+  assert.equal(await page.evaluate(() => sess().drift), null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift', 'focus goes back to the button');
+  await page.click('#btnDrift');
+  for (let k = 0; k < 8; k++) await second(page, p);
+  assert.equal(await page.locator('#driftResult .driftHead .pill').first().textContent(), 'No drift detected');
+  assert.equal(await page.locator('#driftResult .driftStop').count(), 0, 'a finished run clears the stop message');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift');
+  assert.deepEqual(page.kvnErrors, []);
+  await page.close();
+});
+
+test('when the pad under test is unplugged, the stop message and the next pad\'s own result show together', async () => {
+  const { page, p } = await open({ ...PAD, index: 0 }, { ...PAD, id: 'Other stick', index: 1, axisValues: [0.1, 0, 0, 0, 0, 0] });
+  await page.locator('#tabs .tab').nth(1).click();
+  await page.click('#btnDrift');
+  for (let k = 0; k < 8; k++) await second(page, p);
+  await page.locator('#tabs .tab').nth(0).click();
+  await page.click('#btnDrift');
+  await second(page, p);
+  await p.remove(0);
+  await p.frames(2);
+  assert.match(await page.locator('#driftResult .driftStop').textContent(), /^Drift test stopped: the controller under test was disconnected/);
+  assert.deepEqual(await page.locator('#driftResult .driftHead .pill').allTextContents(), ['1 axis with drift']);
+  assert.deepEqual(page.kvnErrors, []);
+  await page.close();
 });

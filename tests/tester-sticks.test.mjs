@@ -103,11 +103,16 @@ test('stick panels: Clear, another axis, + Stick; an axis that turns out to be a
   assert.equal(await page.locator('#sticks .stickP').count(), 3);
   assert.deepEqual(await panel(page, 2).locator('select').evaluateAll((els) => els.map((e) => e.value)), ['0', '1']);
   assert.equal(await panel(page, 1).locator('[data-act="add"]').count(), 0, '+ Stick moves to the last panel');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('.stickP').dataset.k + ' ' + document.activeElement.dataset.act), '2 add',
+    'focus stays on + Stick');
 
   await page.evaluate(() => kvnPads.axis(0, 3, 3.2857));
   await p.frames(2);
   assert.deepEqual(await panel(page).locator('select').first().locator('option').allTextContents(), ['X (0)', 'Y (1)', 'Z (2)', 'Ry (4)']);
   assert.deepEqual(await page.locator('#axes .axisHead b').allTextContents(), ['X (0)', 'Y (1)', 'Z (2)', 'Ry (4)']);
+  // the second stick lost its Y axis to the hat: it reads the next axis
+  assert.deepEqual(await panel(page, 1).locator('select').evaluateAll((els) => els.map((e) => e.value)), ['2', '4']);
+  assert.deepEqual((await tiles(page, 1)).slice(0, 3), ['+0.000', '-0.800', '80%']);
   assert.deepEqual(page.kvnErrors, []);
   await page.close();
 });

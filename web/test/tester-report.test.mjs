@@ -32,13 +32,14 @@ function x56Session() {
   // a second press of button 7 seen 16 ms after its release poll: a double press
   gp.buttons[6].pressed = true; track(gp, s, t += 16, true);
   gp.buttons[6].pressed = false; track(gp, s, t += 16, true);
+  // the hat on axis 6 pressed up, right, down-left
+  for (const v of [-1, -3 / 7, 3 / 7]) { gp.axes[6] = v; track(gp, s, t += 16, true); }
   for (let k = 0; k <= 100; k++) {
     gp.axes[0] = -1 + k / 50; // swept end to end in 101 steps
     gp.axes[1] = 0.5 * Math.sin(k / 10);
     gp.axes[5] = 0.001 * (k % 3);
     track(gp, s, t += 16, true);
   }
-  s.povSeen.add('U'); s.povSeen.add('R'); s.povSeen.add('DL');
   s.rate = 249.6;
   s.drift = driftRows([[0.01, 0.012, 0.011], [-0.04, -0.035], [-1, -1], [0, 0.3], [0.2], [0.001, -0.001], [0]], s.hat);
   for (let b = 0; b < 90; b++) s.sticks[0].bins[b] = b % 3 ? 1.02 : 0.98;
@@ -95,4 +96,28 @@ test('summary: buttons not yet pressed, double presses, short axes and the drift
   assert.deepEqual(summaryOf(s).drift, ['ok', 'clean'], 'only parked and moved axes');
   const plain = summaryHTML(plainSession());
   assert.match(plain, /Double presses: none<\/div><div>Axes not reaching full travel: none so far<\/div><div>Drift test: not run yet<\/div>$/);
+});
+
+test('hat directions are reported per hat for any device, selected or not', () => {
+  window.localStorage.getItem = () => null;
+  const cases = [
+    // name, axis values at connection, polls of [axis, value], the report's hat lines
+    ['a generic device with one hat', [0, 0, 3.2857], [[2, -1], [2, 3.2857], [2, -3 / 7]],
+      ['  Hat / POV directions seen: U R']],
+    ['a hat never pressed', [0, 0, 3.2857], [], ['  Hat / POV directions seen: none']],
+    ['an axis found to be a hat later, then pressed', [0, 0, 0], [[2, 3.2857], [2, 1 / 7]],
+      ['  Hat / POV directions seen: D']],
+    ['two hats', [3.2857, 0, 3.2857], [[0, 5 / 7], [2, -1], [2, 1]],
+      ['  Hat / POV on axis 0 directions seen: L', '  Hat / POV on axis 2 directions seen: U UL']],
+  ];
+  for (const [name, axes, polls, want] of cases) {
+    for (const selected of [true, false]) {
+      const gp = gamepad('Generic USB Joystick (Vendor: 1234 Product: abcd)', '', 2, axes);
+      const s = newSession(gp);
+      let t = 1000;
+      for (const [a, v] of polls) { gp.axes[a] = v; track(gp, s, t += 16, selected); }
+      const lines = reportText([s], 'now').split('\r\n').filter((l) => l.startsWith('  Hat / POV'));
+      assert.deepEqual(lines, want, `${name}, ${selected ? 'selected' : 'in the background'}`);
+    }
+  }
 });

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import { PROFILE_KEY, axisName, btnName, cleanName, detect, vidpid } from '../profiles/match.js';
 import { KVN_PROFILES } from '../profiles/table.js';
 import { pictureWidth, tagTitle } from '../tester/pictures.js';
-import { HATV, carrySession, countReport, hatAxes, hatDir, newSession, progressOf, track } from '../tester/session.js';
+import { HATV, carrySession, countReport, hatAxes, hatDir, newSession, newStick, progressOf, track } from '../tester/session.js';
 
 // Browser storage stand-in for the stored "Shown as" choices.
 const store = new Map();
@@ -160,10 +160,10 @@ test('sessions: default sticks, carried results and a pad without buttons', () =
   const gp = gamepad('Pad', '', 3, 2);
   const old = newSession(gp);
   old.tested[1] = true; old.presses[1] = 2; old.bounces[1] = 1; old.rate = 120; old.drift = [];
-  old.hist[0].push(0.5); old.povSeen.add('U'); old.lastKind = 1;
+  old.hist[0].push(0.5); old.povSeen[0].add('U'); old.lastKind = 1;
   const s = carrySession(old, gp);
   assert.deepEqual([s.tested, s.presses, s.bounces, s.rate, s.drift], [old.tested, old.presses, old.bounces, 120, old.drift]);
-  assert.deepEqual([s.hist[0], s.povSeen.size, s.last], [[], 0, null]);
+  assert.deepEqual([s.hist[0], s.povSeen[0].size, s.last], [[], 0, null]);
 });
 
 test('a report counts only when the timestamp and some value changed', () => {
@@ -195,4 +195,27 @@ test('picture boxes and tag hover texts', () => {
   const t16 = newSession(gamepad('T.16000M', '', 16, 7));
   assert.deepEqual(views('t16r')[0].spots.slice(5, 8).map((spot) => tagTitle(spot, t16)),
     ['Rz twist - Twist', 'Wheel - Base wheel', '5-10 - buttons 5, 6, 7, 10, 9, 8']);
+});
+
+test('a stick whose axis turns out to be a hat moves to the next axis that is none', () => {
+  const cases = [
+    // axes at connection, sticks [x, y] set before, axis that turns into a hat, sticks after
+    [5, [[0, 1], [2, 3]], 3, [[0, 1], [2, 4]]],
+    [5, [[0, 1], [2, 4]], 4, [[0, 1], [2, 0]]],
+    [4, [[0, 1], [2, 3]], 0, [[2, 1], [2, 3]]],
+    [2, [[0, 1]], 1, [[0, 1]]], // no axis left: the stick keeps its axes
+  ];
+  for (const [na, before, hat, after] of cases) {
+    const gp = gamepad('Pad', '', 1, na);
+    const s = newSession(gp);
+    s.sticks = before.map(([x, y]) => newStick(x, y));
+    for (const st of s.sticks) st.bins[0] = 1;
+    gp.axes[hat] = 3.2857;
+    assert.equal(track(gp, s, 1000, true), true);
+    assert.deepEqual(s.sticks.map((st) => [st.x, st.y]), after, `${before} with axis ${hat} a hat`);
+    s.sticks.forEach((st, k) => {
+      const moved = st.x !== before[k][0] || st.y !== before[k][1];
+      assert.equal(st.bins[0], moved ? 0 : 1, 'a moved stick starts afresh');
+    });
+  }
 });

@@ -43,7 +43,8 @@ export function buildTabs() {
     if (!s) continue;
     const name = s.prof ? s.prof.name : cleanName(s.id);
     const kind = s.prof ? 'Detected' : 'Generic device';
-    html += `<button type="button" class="tab${gp.index === ui.cur ? ' on' : ''}" data-index="${escText(gp.index)}">` +
+    const on = gp.index === ui.cur;
+    html += `<button type="button" role="tab" aria-selected="${on}" class="tab${on ? ' on' : ''}" data-index="${escText(gp.index)}">` +
       '<svg class="tabRing" viewBox="0 0 80 80" width="34" height="34"></svg>' +
       `<span class="tabName"><b>${escText(name)}</b><small>${escText(kind)} - #${gp.index + 1}</small></span>` +
       '<i class="dot"></i></button>';
@@ -63,12 +64,17 @@ export function buildProfSel(s) {
   for (const p of PROFILES) html += `<option value="${escText(p.key)}">${escText(p.name)}</option>`;
   const sel = $('profSel');
   sel.innerHTML = html;
-  sel.value = lsGet(PROFILE_KEY + s.id) || '';
+  // a stored choice that names no profile shows as "Auto detect"
+  const stored = lsGet(PROFILE_KEY + s.id) || '';
+  sel.value = [...sel.options].some((o) => o.value === stored) ? stored : '';
 }
 
 export function selectPad(index) {
   ui.cur = index;
-  for (const [i, h] of ui.tabEls) h.el.classList.toggle('on', i === index);
+  for (const [i, h] of ui.tabEls) {
+    h.el.classList.toggle('on', i === index);
+    h.el.setAttribute('aria-selected', String(i === index));
+  }
   const gp = pad();
   const s = sess();
   if (!gp || !s) { checkDriftTarget(); return; }

@@ -6,6 +6,12 @@ import { DRIFT_COUNT, DRIFT_MS, addDriftSample, driftRow, newDriftSamples } from
 import { renderDrift } from './report.js';
 import { $, pad, sess, ui } from './state.js';
 
+// Frames stop while the window is minimised or covered; a gap this long
+// while measuring means the run did not watch the pad.
+const FRAME_GAP_MS = 250;
+const STOP_GONE = 'Drift test stopped: the controller under test was disconnected or another one was selected. Run it again.';
+const STOP_HIDDEN = 'Drift test stopped: the window was hidden while measuring. Keep Korvane in view and run it again.';
+
 // The countdown before a run: the pad it belongs to and its timer.
 let driftWait = null;
 
@@ -21,21 +27,23 @@ export function startDrift() {
     clearInterval(wait.timer);
     driftWait = null;
     const now = pad();
-    if (!now || now.index !== wait.index || now.id !== wait.id) { abandonDrift(); return; }
-    ui.driftRun = { index: wait.index, id: wait.id, start: performance.now(), dur: DRIFT_MS, samples: [], shown: -1 };
+    if (!now || now.index !== wait.index || now.id !== wait.id) { abandonDrift(STOP_GONE); return; }
+    const start = performance.now();
+    ui.driftRun = { index: wait.index, id: wait.id, start, last: start, dur: DRIFT_MS, samples: [], shown: -1 };
     for (let i = 0; i < wait.na; i++) ui.driftRun.samples.push(newDriftSamples());
     setOverlay('Measuring - hands off', '5', 'seconds left');
   }, 1000);
   driftWait = wait;
 }
 
-
 // One frame of samples of the selected pad; ends the run after 5 s.
 export function driftSample(gp, t) {
   const run = ui.driftRun;
-  if (gp.index !== run.index || gp.id !== run.id) { abandonDrift(); return; }
+  if (gp.index !== run.index || gp.id !== run.id) { abandonDrift(STOP_GONE); return; }
   const dt = t - run.start;
   if (dt < 0) return;
+  if (t - run.last > FRAME_GAP_MS) { abandonDrift(STOP_HIDDEN); return; }
+  run.last = t;
   const axes = gp.axes;
   const n = Math.min(axes.length, run.samples.length);
   for (let i = 0; i < n; i++) addDriftSample(run.samples[i], axes[i]);
@@ -46,10 +54,18 @@ export function driftSample(gp, t) {
   }
   const s = sess();
   ui.driftRun = null;
-  showOverlay(false);
+  ui.driftNote = '';
+  showOverlay(false, $('btnDrift'));
   if (!s) return;
   s.drift = run.samples.map((a, i) => (s.hat[i] ? null : driftRow(i, a)));
-  $('driftResult').innerHTML = renderDrift(s, s.drift);
+  showDriftResult(s);
+}
+
+// The drift card's result: why the last run stopped, if it did, above the
+// selected pad's own stored result.
+export function showDriftResult(s) {
+  const note = ui.driftNote ? '<p class="driftStop">' + escText(ui.driftNote) + '</p>' : '';
+  $('driftResult').innerHTML = note + (s && s.drift ? renderDrift(s, s.drift) : '');
 }
 
 // The run measures the pad that was selected at the click: when that pad
@@ -58,17 +74,17 @@ export function driftSample(gp, t) {
 export function driftTarget() {
   return ui.driftRun || driftWait;
 }
-export function abandonDrift() {
+export function abandonDrift(why) {
   if (driftWait) clearInterval(driftWait.timer);
   driftWait = null;
   ui.driftRun = null;
-  showOverlay(false);
-  $('driftResult').innerHTML = '<p class="driftStop">' +
-    escText('Drift test stopped: the controller under test was disconnected or another one was selected. Run it again.') + '</p>';
+  ui.driftNote = why;
+  showOverlay(false, $('btnDrift'));
+  showDriftResult(sess());
 }
 export function checkDriftTarget() {
   const run = driftTarget();
   if (!run) return;
   const gp = pad();
-  if (ui.cur !== run.index || !gp || gp.id !== run.id) abandonDrift();
+  if (ui.cur !== run.index || !gp || gp.id !== run.id) abandonDrift(STOP_GONE);
 }

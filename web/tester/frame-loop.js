@@ -5,11 +5,12 @@ import { driftSample } from './drift.js';
 import { drawPanel, drawTabRing, updateChips, updateTags } from './live-view.js';
 import { isActive, track } from './session.js';
 import { sess, sessions, ui } from './state.js';
-import { buildSticks, drawStick } from './stick-lab.js';
+import { buildSticks, drawStick, sizeSticksIfResized } from './stick-lab.js';
 import { renderSummary } from './summary.js';
 
 export function tick(t) {
   try {
+    sizeSticksIfResized();
     const list = navigator.getGamepads() || [];
     let selected = null;
     for (let k = 0; k < list.length; k++) {

@@ -4,8 +4,8 @@ import { btnName } from '../profiles/match.js';
 import { escText } from '../shell/esc.js';
 import { ringHandle, setRing } from '../shell/ring.js';
 import { buildAxes } from './axes.js';
+import { showDriftResult } from './drift.js';
 import { pictureWidth, tagButtons, tagTitle } from './pictures.js';
-import { renderDrift } from './report.js';
 import { HATV, LAST_BUTTON, hatAxis, hatDir, isDown, progressOf } from './session.js';
 import { $, ui } from './state.js';
 import { buildSticks } from './stick-lab.js';
@@ -16,7 +16,8 @@ export const TAG_CLS = ['tag idle', 'tag ok', 'tag on'];
 export const CHIP_CLS = ['chip', 'chip t', 'chip d', 'chip bn', 'chip t bn', 'chip d bn'];
 export const GRID_CLS = ['gc', 'gc tested', 'gc down', 'gc chat', 'gc tested chat', 'gc down chat'];
 export const POV_LAYOUT = [['UL', 'U', 'UR'], ['L', '', 'R'], ['DL', 'D', 'DR']];
-export const HAT4_LAYOUT = [-1, 0, -1, 3, -1, 1, -1, 2, -1]; // up, right, down, left in a 3x3 cross
+export const NO_DIRECTIONS = new Set();
+const HAT4_LAYOUT = [-1, 0, -1, 3, -1, 1, -1, 2, -1]; // up, right, down, left in a 3x3 cross
 
 export function widgetHTML(spot, btns) {
   let html = '';
@@ -118,7 +119,7 @@ export function buildUI(gp, s) {
 
   buildSticks(gp, s);
   buildAxes(gp, s);
-  $('driftResult').innerHTML = s.drift ? renderDrift(s, s.drift) : '';
+  showDriftResult(s);
   ui.built.lastSeq = -1;
   ui.built.done = -1;
   ui.built.n = -1;
@@ -161,14 +162,16 @@ export function updateTags(gp, s) {
     if (h.pov) {
       const a = hatAxis(s, spot.pov);
       const d = a >= 0 && a < axes.length ? hatDir(axes[a]) : null;
-      if (d) { held = true; s.povSeen.add(d); }
+      // the session records the directions (every hat, every pad)
+      const seen = a >= 0 ? s.povSeen[a] : NO_DIRECTIONS;
+      if (d) held = true;
       for (let m = 0; m < HATV.length; m++) {
         const name = HATV[m][1];
         const c = h.pov[name];
-        const st = name === d ? 2 : s.povSeen.has(name) ? 1 : 0;
+        const st = name === d ? 2 : seen.has(name) ? 1 : 0;
         if (st !== c.st) { c.st = st; c.el.className = CELL.pov[st]; }
       }
-      const done = s.povSeen.has('U') && s.povSeen.has('R') && s.povSeen.has('D') && s.povSeen.has('L');
+      const done = seen.has('U') && seen.has('R') && seen.has('D') && seen.has('L');
       all = btns.length ? all || done : done;
       counts = true;
     }

@@ -21,6 +21,9 @@ import { track } from './session.js';
 import { $, pad, sess, sessions, ui } from './state.js';
 import { onResize, onStickChange, onStickClick } from './stick-lab.js';
 
+// First: a page error further on must not leave the host without its ping.
+startHeartbeat();
+
 Object.assign(globalThis, {
   VERSION, HAS_API, pads, ringSVG, lsGet, lsSet,
   detect, vidpid, cleanName, btnName, axisName,
@@ -57,7 +60,6 @@ function startTester() {
     refreshDevices();
     requestAnimationFrame(tick);
   }
-  startHeartbeat();
 }
 
 startTester();

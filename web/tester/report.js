@@ -99,7 +99,12 @@ export function reportText(list, generated) {
       out.push(num + (s.tested[i] ? 'OK     ' : 'NOT HIT') + '  ' + btnName(s, i).padEnd(22) + ' presses ' + s.presses[i] +
         (s.bounces[i] ? '  DOUBLE PRESSES ' + s.bounces[i] : ''));
     }
-    if (hatAxes(s).length) out.push('  Hat / POV directions seen: ' + (s.povSeen.size ? [...s.povSeen].join(' ') : 'none'));
+    // one line per hat; the axis is named only when there are several
+    const hats = hatAxes(s);
+    for (const i of hats) {
+      const seen = s.povSeen[i];
+      out.push('  Hat / POV' + (hats.length > 1 ? ' on axis ' + i : '') + ' directions seen: ' + (seen.size ? [...seen].join(' ') : 'none'));
+    }
     out.push('', 'AXES');
     for (let i = 0; i < s.na; i++) {
       if (s.hat[i]) { out.push('  axis ' + i + '  hat / POV'); continue; }

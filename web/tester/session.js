@@ -77,7 +77,8 @@ export function newSession(gp) {
     lastValue: 0,
     lastSeq: 0,
     drift: null,
-    povSeen: new Set(),
+    // directions seen per hat axis, in the order first seen
+    povSeen: axes.map(() => new Set()),
     sticks: [],
     mode: new Set(prof && prof.mode ? prof.mode : []),
     // The values of the last sample counted by the report-rate timer.
@@ -90,9 +91,33 @@ export function newSession(gp) {
   const pairs = prof && prof.sticks && prof.sticks.length ? prof.sticks : [[0, 1], [2, 3]];
   for (const [x, y] of pairs) if (x < na && y < na) s.sticks.push(newStick(x, y));
   if (!s.sticks.length && na >= 2) s.sticks.push(newStick(0, 1));
+  rebindSticks(s);
   fillRateVals(s, gp);
   Object.defineProperty(s, 'last', { enumerable: true, get: () => lastInput(s) });
   return s;
+}
+
+// A stick whose axis turned out to be a hat moves that axis to the next
+// one that is no hat and not the stick's other axis, and starts afresh;
+// without such an axis it keeps its axes.
+export function rebindSticks(s) {
+  for (const st of s.sticks) {
+    for (const key of ['x', 'y']) {
+      if (!s.hat[st[key]]) continue;
+      const other = key === 'x' ? st.y : st.x;
+      for (let k = 1; k < s.na; k++) {
+        const a = (st[key] + k) % s.na;
+        if (!s.hat[a] && a !== other) { st[key] = a; clearStick(st); break; }
+      }
+    }
+  }
+}
+
+// Forgets a stick's trail, sectors and gauge.
+export function clearStick(st) {
+  st.trail.n = 0;
+  st.bins.fill(0);
+  st.gaugeAt = NEVER;
 }
 
 // A session for a new "Shown as" choice: the results carry over, the live
@@ -159,11 +184,13 @@ export function track(gp, s, t, selected) {
     if (!s.hat[i] && Math.abs(v) > HAT_LIMIT) {
       s.hat[i] = true;
       newHat = true;
+      rebindSticks(s);
     }
     if (s.hat[i]) {
-      if (selected) {
-        const d = hatDir(v);
-        if (d) setLast(s, LAST_HAT, i, d);
+      const d = hatDir(v);
+      if (d) {
+        s.povSeen[i].add(d);
+        if (selected) setLast(s, LAST_HAT, i, d);
       }
     } else {
       recordAxis(s, i, v);

@@ -4,7 +4,7 @@ import { axisName } from '../profiles/match.js';
 import { escText } from '../shell/esc.js';
 import { ringHandle, setRing } from '../shell/ring.js';
 import { STICK_SECTORS, ANGLE_MIN_R, OUTLINE_FULL, TRAIL_BANDS, TRAIL_MAX, filledSectors, gaugeOf, recordSector, roundnessOf, signedText, stickAngle, stickDeadzone } from './measures.js';
-import { NEVER, newStick } from './session.js';
+import { NEVER, clearStick, newStick } from './session.js';
 import { $, pad, sess, ui } from './state.js';
 
 // Texts of the live figures that change every frame, made once, so that a
@@ -45,6 +45,18 @@ export function axisOptions(s, chosen) {
   return html;
 }
 
+// The control of the stick panels that has keyboard focus, as a selector
+// that finds its counterpart after the panels are rebuilt ("+ Stick" moves
+// to the last panel), or null.
+function focusedControl(box) {
+  const el = document.activeElement;
+  if (!el || !box.contains(el)) return null;
+  if (el.dataset.act === 'add') return '[data-act="add"]';
+  const panel = el.closest('.stickP');
+  const which = el.dataset.act ? `[data-act="${el.dataset.act}"]` : el.dataset.xy ? `[data-xy="${el.dataset.xy}"]` : null;
+  return panel && which ? `.stickP[data-k="${panel.dataset.k}"] ${which}` : null;
+}
+
 export function buildSticks(gp, s) {
   if (!ui.built || typeof document === 'undefined') return;
   const box = $('sticks');
@@ -63,7 +75,12 @@ export function buildSticks(gp, s) {
       '<div class="gauge"><svg viewBox="0 0 80 80" width="130" height="130"></svg>' +
       '<div class="gaugeCap"><b>Roundness</b><small>roll the stick to measure</small></div></div></div></div></div>';
   });
+  const refocus = focusedControl(box);
   box.innerHTML = html;
+  if (refocus) {
+    const el = box.querySelector(refocus);
+    if (el) el.focus();
+  }
   ui.built.sticks = [];
   for (const el of box.querySelectorAll('.stickP')) {
     const st = s.sticks[Number(el.dataset.k)];
@@ -116,14 +133,20 @@ export function sizeCanvas(h) {
   h.base = document.createElement('canvas');
   h.base.width = W;
   h.base.height = W;
+  // The unchanging part stays in an off-screen canvas that each drawing of
+  // the map copies first: no image encoding when a map is built or resized.
   drawBase(h);
-  // The unchanging part shows as the map's background, so a frame only
-  // clears and draws what moves.
-  h.canvas.style.backgroundImage = 'url(' + h.base.toDataURL() + ')';
-  h.canvas.style.backgroundSize = '100% 100%';
 }
 
+// A resize only marks the maps; the frame loop sizes them at most once per
+// frame, however many resize events came in between.
+let resizePending = false;
 export function onResize() {
+  resizePending = true;
+}
+export function sizeSticksIfResized() {
+  if (!resizePending) return;
+  resizePending = false;
   if (!ui.built || !ui.built.sticks) return;
   for (const h of ui.built.sticks) sizeCanvas(h);
 }
@@ -261,7 +284,7 @@ export function drawMap(h, s, st, x, y) {
   ctx.shadowBlur = 0;
   ctx.setLineDash(h.noDash);
   ctx.lineCap = 'butt';
-  ctx.clearRect(0, 0, W, W);
+  ctx.drawImage(h.base, 0, 0);
 
   // the deadzone the drift test suggests for this stick
   const dz = stickDeadzone(s.drift, st);
@@ -394,9 +417,4 @@ export function onStickClick(e) {
     s.sticks.push(newStick(0, Math.min(1, s.na - 1)));
     buildSticks(gp, s);
   }
-}
-export function clearStick(st) {
-  st.trail.n = 0;
-  st.bins.fill(0);
-  st.gaugeAt = NEVER;
 }
