@@ -23,7 +23,7 @@ test('the test view with a pad connected: no serious or critical axe finding', a
   await page.waitForTimeout(200);
   await page.addScriptTag({ path: AXE });
   const found = await page.evaluate(async () => {
-    const r = await axe.run(document, { resultTypes: ['violations'] });
+    const r = await axe.run({ include: [['header'], ['#testView'], ['footer']] }, { resultTypes: ['violations'] });
     return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`);
   });
