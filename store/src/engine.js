@@ -10,12 +10,14 @@
 var UNBOUND_TEXTS = ['', 'unbound', 'none', '-', '--', 'n/a', '\u2014', '\u2013'];
 // A wording must reach this score to be offered as a guess, and beat the
 // next different action by this margin; otherwise the player picks.
-var ACCEPT = 0.6;
+var ACCEPT = 0.68;
 var MARGIN = 0.07;
 // How much the form's setting (ship, on foot, ...) adds to a candidate.
 var SETTING_BONUS = 0.12;
 // What a whole axis gains over a half axis on an axis box.
 var AXIS_PREFERENCE = 0.08;
+// The least a typed word weighs.
+var TYPED_FLOOR = 3;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
 var SENSE_WEIGHT = 2.2;
 var DEFAULT_NAME = 'MyLayout';
@@ -287,7 +289,8 @@ function makeGenerator(DATA) {
     if (!senses) return 0;
     var num = 0, den = 0, used = [], i, j;
     for (i = 0; i < typed.toks.length; i++) {
-      var wt = weight(typed.toks[i]), best = 0, at = -1;
+      // A word of the player's that the key lacks always costs: "select missile" is not "missile".
+      var wt = Math.max(weight(typed.toks[i]), TYPED_FLOOR), best = 0, at = -1;
       den += wt;
       for (j = 0; j < key.toks.length; j++) {
         if (used[j]) continue;
