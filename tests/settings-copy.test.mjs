@@ -103,7 +103,7 @@ test('a copy saved on PC A is added on PC B and ends up chosen; values render as
     await page.waitForFunction(() => document.getElementById('setBList').value === 'SC-LIVE-20300101-100000-settings.zip');
 
     // A's copy is older than the markup backup, so only the import's own
-    // choice puts it first; it holds even when the reload is slow.
+    // choice picks it; that holds even when the reload is slow.
     await page.selectOption('#setBList', ownName);
     await page.route('**/api/sc/settings/state', async (route) => {
       await new Promise((r) => setTimeout(r, 1500));
@@ -111,7 +111,12 @@ test('a copy saved on PC A is added on PC B and ends up chosen; values render as
     });
     await page.setInputFiles('#setImportFile', copy);
     await waitText(page, '#setTMsg', new RegExp('^Added the backup from ' + MARKUP_NAME.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
-    await page.waitForFunction((n) => document.getElementById('setBList').value === n, copyName, { timeout: 15000 });
+    // Chosen by the PC it was made on: A's backup and B's own may share a
+    // name (made in the same second), and then the import renames the copy.
+    await page.waitForFunction((label) => {
+      const chosen = document.getElementById('setBList').selectedOptions[0];
+      return chosen && chosen.parentElement.label === label;
+    }, 'Made on ' + MARKUP_NAME, { timeout: 15000 });
     await page.unroute('**/api/sc/settings/state');
     assert.equal(await page.inputValue('#setImportFile'), '');
 
