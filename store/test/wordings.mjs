@@ -348,4 +348,53 @@ T_MINI_X | strafe lateral inverted | spaceship_movement/v_strafe_lateral (invert
 T_LL29 | esp on off | spaceship_movement/v_ifcs_toggle_esp
 T_LL30 | gforce safety | spaceship_movement/v_ifcs_toggle_gforce_safety
 `) },
+  { kit: 'gamepad', about: 'pad, gunner in a turret', rows: rows(`
+GP_LS_X | turret yaw | turret_movement/turret_yaw
+GP_LS_Y | turret pitch inverted | turret_movement/turret_pitch (inverted)
+GP_RS_X | look left right | spaceship_view/v_view_yaw
+GP_RS_Y | look up down | spaceship_view/v_view_pitch
+GP_RT_R2 | fire guns | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | precision mode | spaceship_view/v_ads_toggle
+GP_A_CROSS | gyro stabilisation | turret_movement/turret_gyromode
+GP_B_CIRCLE | exit turret | turret_movement/turret_remote_exit
+GP_X_SQUARE | recenter turret | turret_advanced/turret_recenter
+GP_Y_TRIANGLE | next turret | turret_movement/turret_remote_cycle_next
+GP_LB_L1 | lock target | spaceship_targeting_advanced/v_target_under_reticle
+GP_RB_R1 | cycle weapon group | ?
+GP_DPAD_UP | turret speed limiter up | turret_advanced/turret_limiter_rel_increase,?
+GP_DPAD_DOWN | turret speed limiter down | turret_advanced/turret_limiter_rel_decrease,?
+GP_DPAD_LEFT | previous target | spaceship_targeting_advanced/v_target_cycle_all_back
+GP_DPAD_RIGHT | next target | spaceship_targeting_advanced/v_target_cycle_all_fwd
+GP_LS_PRESS | turret esp | turret_advanced/turret_esp_toggle,?
+GP_RS_PRESS | change turret position | turret_advanced/turret_change_position
+GP_VIEW_CREATE | scoreboard | spaceship_hud/v_hud_open_scoreboard
+GP_MENU_OPTIONS | mobiglas | spaceship_hud/mobiglas
+`) },
+
+  { kit: 'solr2', about: 'SOL-R 2, a player who writes it short', rows: rows(`
+R_B1 | Fire Group 1 | spaceship_weapons/v_weapon_preset_fire_guns0
+R_B2 | Fire Group 2 | spaceship_weapons/v_weapon_preset_fire_guns1
+R_B5 | cycle missile type | spaceship_missiles/v_weapon_cycle_missile_fwd,?
+R_B6 | flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+R_B8 | target nearest hostile | spaceship_targeting_advanced/v_target_cycle_hostile_reset
+R_B9 | reticle lock | spaceship_targeting_advanced/v_target_under_reticle
+R_B10 | subtarget next | spaceship_targeting_advanced/v_target_cycle_subitem_fwd
+R_B11 | subtarget previous | spaceship_targeting_advanced/v_target_cycle_subitem_back
+R_B12 | sub target reset | spaceship_targeting_advanced/v_target_cycle_subitem_reset
+R_B13 | attackers next | spaceship_targeting_advanced/v_target_cycle_attacker_fwd
+R_TWIST | yaw (inverted) | spaceship_movement/v_yaw (inverted)
+R_LEVER | weapon convergence | spaceship_weapons/v_weapon_convergence_distance_abs
+L_Y | throttle fwd/bwd | spaceship_movement/v_strafe_longitudinal,?
+L_LEVER | speed limit axis | spaceship_movement/v_ifcs_speed_limiter_abs
+L_B6 | power | spaceship_power/v_power_toggle
+L_B7 | engine on/off | spaceship_power/v_power_toggle_thrusters,?
+L_B8 | shields on/off | spaceship_power/v_power_toggle_shields
+L_B9 | weapons toggle | spaceship_power/v_power_toggle_weapons,?
+L_B17 | operator mode next | seat_general/v_operator_mode_cycle_forward
+L_B18 | operator mode previous | seat_general/v_operator_mode_cycle_back
+L_HAT_UP | power to weapons | spaceship_power/v_engineering_assignment_weapons_increase
+L_HAT_DOWN | power to engines | spaceship_power/v_engineering_assignment_engine_increase
+L_HAT_RIGHT | reset power | spaceship_power/v_engineering_assignment_reset
+L_B22 | camera | spaceship_view/v_view_cycle_fwd
+`) },
 ];
