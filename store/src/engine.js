@@ -164,9 +164,16 @@ function editDistance(a, b, limit) {
 }
 // How alike two words are. Words under four letters must be equal: a
 // fuzzy "scm" could be anything.
+var simCache = {};
 function wordSim(a, b) {
   if (a === b) return 1;
   if (a.length < 4 || b.length < 4) return 0;
+  var key = a + ' ' + b;
+  var known = simCache[key];
+  if (known === undefined) known = simCache[key] = wordSimOf(a, b);
+  return known;
+}
+function wordSimOf(a, b) {
   var short = a.length < b.length ? a : b, long = a.length < b.length ? b : a;
   if (long.indexOf(short) === 0) return 0.85;
   var limit = short.length >= 7 ? 2 : 1;
@@ -224,59 +231,98 @@ function makeGenerator(DATA) {
 
   // Per choice: the texts that match it exactly, in two tiers (its own
   // name, label and action name; then short forms and the game's label),
-  // and the texts that fuzzy matching compares against, analysed.
-  var index = [], firstTier = {}, secondTier = {}, df = {};
+  // and the texts that fuzzy matching compares against, analysed. Built on
+  // the first review, not on load: the page loads every kit's generator to
+  // recognise a form but reviews with one.
+  var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {};
+  var carriers = {}, senseOnly = [], vocabulary = [], total = 0, prepared = false;
   function note(table, text, entry) {
     var key = compact(text);
     if (!key) return;
     (table[key] = table[key] || []);
     if (table[key].indexOf(entry) < 0) table[key].push(entry);
   }
-  for (c = 1; c < choices.length; c++) {
-    var ch = choices[c];
-    var group = ch.label.replace(/: .*$/, '');
-    var name = ch.label.slice(group.length + 2);
-    var entry = { choice: ch, texts: [] };
-    note(firstTier, ch.label, entry);
-    note(firstTier, name, entry);
-    // An action name in several maps (v_pitch) stands for the first: the ship's.
-    if (!ch.invert && !firstTier[compact(ch.action)]) note(firstTier, ch.action, entry);
-    var alias = ch.alias || [];
-    for (var a = 0; a < alias.length; a++) note(secondTier, alias[a], entry);
-    if (ch.game) note(secondTier, ch.game, entry);
-    var texts = [name, group + ' ' + name].concat(alias, ch.game ? [ch.game] : []);
-    var seen = {}, own = analyse(name).senses;
-    for (var t = 0; t < texts.length; t++) {
-      // A short form means what the name means: "cycle hostiles" is still
-      // the forward one. The game's "Cycle Lock" locks nothing.
-      var an = analyse(texts[t].replace(/^Cycle Lock\b/, 'Cycle'));
-      an.key = compact(texts[t]);
-      for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
-      entry.texts.push(an);
-      for (var w = 0; w < an.toks.length; w++) {
-        if (!seen[an.toks[w]]) { seen[an.toks[w]] = 1; df[an.toks[w]] = (df[an.toks[w]] || 0) + 1; }
+
+  function prepare() {
+    if (prepared) return;
+    prepared = true;
+    var c, t, w;
+    for (c = 1; c < choices.length; c++) {
+      var ch = choices[c];
+      var group = ch.label.replace(/: .*$/, '');
+      var name = ch.label.slice(group.length + 2);
+      var entry = { choice: ch, texts: [] };
+      note(firstTier, ch.label, entry);
+      note(firstTier, name, entry);
+      // An action name in several maps (v_pitch) stands for the first: the ship's.
+      if (!ch.invert && !firstTier[compact(ch.action)]) note(firstTier, ch.action, entry);
+      var alias = ch.alias || [];
+      for (var a = 0; a < alias.length; a++) note(secondTier, alias[a], entry);
+      if (ch.game) note(secondTier, ch.game, entry);
+      var texts = [name, group + ' ' + name].concat(alias, ch.game ? [ch.game] : []);
+      var seen = {}, own = analyse(name).senses;
+      for (var t = 0; t < texts.length; t++) {
+        // A short form means what the name means: "cycle hostiles" is still
+        // the forward one. The game's "Cycle Lock" locks nothing.
+        var an = analyse(texts[t].replace(/^Cycle Lock\b/, 'Cycle'));
+        an.key = compact(texts[t]);
+        for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
+        entry.texts.push(an);
+        for (var w = 0; w < an.toks.length; w++) {
+          if (!seen[an.toks[w]]) { seen[an.toks[w]] = 1; df[an.toks[w]] = (df[an.toks[w]] || 0) + 1; }
+        }
+      }
+      index.push(entry);
+    }
+    // An action of another setting also answers to the wordings of the one
+    // it is like; the form's setting then tells them apart.
+    for (c = 0; c < index.length; c++) entryOf[index[c].choice.label] = index[c];
+    // Actions that others are like say nothing about the form's setting.
+    for (c = 0; c < index.length; c++) {
+      var like = index[c].choice.like && entryOf[index[c].choice.like];
+      if (like) {
+        index[c].texts = index[c].texts.concat(like.texts);
+        generic[like.choice.label] = true;
       }
     }
-    index.push(entry);
-  }
-  // An action of another setting also answers to the wordings of the one
-  // it is like; the form's setting then tells them apart.
-  var entryOf = {};
-  for (c = 0; c < index.length; c++) entryOf[index[c].choice.label] = index[c];
-  // Actions that others are like say nothing about the form's setting.
-  var generic = {};
-  for (c = 0; c < index.length; c++) {
-    var like = index[c].choice.like && entryOf[index[c].choice.like];
-    if (like) {
-      index[c].texts = index[c].texts.concat(like.texts);
-      generic[like.choice.label] = true;
+    // Which entries carry each word, and those with a text of senses alone
+    // ("Pitch"): the only ones a wording can fit.
+    for (c = 0; c < index.length; c++) {
+      var mine = {};
+      for (t = 0; t < index[c].texts.length; t++) {
+        var toks = index[c].texts[t].toks;
+        if (!toks.length && senseOnly[senseOnly.length - 1] !== c) senseOnly.push(c);
+        for (w = 0; w < toks.length; w++) {
+          if (mine[toks[w]]) continue;
+          mine[toks[w]] = 1;
+          (carriers[toks[w]] = carriers[toks[w]] || []).push(c);
+        }
+      }
     }
+    vocabulary = Object.keys(carriers);
+    total = index.length;
   }
+
+  function candidates(typed) {
+    var seen = {}, out = [], i, j, k;
+    for (i = 0; i < senseOnly.length; i++) { seen[senseOnly[i]] = 1; out.push(senseOnly[i]); }
+    for (i = 0; i < typed.toks.length; i++) {
+      for (j = 0; j < vocabulary.length; j++) {
+        if (!wordSim(typed.toks[i], vocabulary[j])) continue;
+        var list = carriers[vocabulary[j]];
+        for (k = 0; k < list.length; k++) if (!seen[list[k]]) { seen[list[k]] = 1; out.push(list[k]); }
+      }
+    }
+    return out.sort(function (x, y) { return x - y; });
+  }
+
   // Rare words weigh more than common ones; a word no action has weighs
   // the most.
-  var total = index.length;
+  var weights = {};
   function weight(tok) {
-    return Math.log(1 + total / (df[tok] || 0.5));
+    var w = weights[tok];
+    if (w === undefined) w = weights[tok] = Math.log(1 + total / (df[tok] || 0.5));
+    return w;
   }
 
   // How well an analysed wording fits an analysed key, 0 to 1.
@@ -338,9 +384,9 @@ function makeGenerator(DATA) {
 
   // The choices a wording fits, best first, with their scores.
   function ranked(typed, kind, setting, wantInvert) {
-    var out = [];
-    for (var i = 0; i < index.length; i++) {
-      var ch = index[i].choice;
+    var out = [], which = candidates(typed);
+    for (var n = 0; n < which.length; n++) {
+      var i = which[n], ch = index[i].choice;
       if (!fits(ch.kind, kind) || !!ch.invert !== wantInvert) continue;
       var best = 0;
       for (var j = 0; j < index[i].texts.length; j++) {
@@ -435,6 +481,7 @@ function makeGenerator(DATA) {
   }
 
   function review(values) {
+    prepare();
     var rows = [], typedOf = [], i;
     values = values && typeof values === 'object' ? values : {};
     for (i = 0; i < keys.length; i++) {
