@@ -49,6 +49,10 @@ test('the layout road: a pdf-lib form is dropped, reviewed, fixed and installed 
   ]);
   // the unmatched row offers a placeholder and only button actions
   const pick = page.locator('#scRows tr', { hasText: 'pizza delivery' }).locator('select');
+  // a row's list is filled when it is opened
+  assert.equal(await pick.locator('option').count(), 1);
+  await pick.focus();
+  assert.ok(await pick.locator('option').count() > 50);
   assert.equal(await pick.locator('option[disabled]').textContent(), 'Choose an action…');
   assert.equal(await pick.locator('option[value="Flight: Pitch"]').count(), 0);
   assert.deepEqual(await buttonsState(page), [[true, PICK_FIRST], [true, PICK_FIRST]]);
@@ -132,6 +136,7 @@ test('a pdftk form is recognised as its kit; the typed profile name is kept; the
   await page.waitForTimeout(300);
   assert.equal(await page.textContent('#scFolder'), ptu);
   // Choosing "Unbound" for a typed row keeps it listed; Clear drops the review.
+  await page.locator('#scRows select').first().focus();
   await page.locator('#scRows select').first().selectOption('Unbound');
   assert.deepEqual((await reviewRows(page))[0].slice(2), ['Unbound', 'Confirmed']);
   await page.click('#scClear');
@@ -195,6 +200,7 @@ test('a box value and a host error with markup in them render as text; a conflic
   assert.deepEqual(rows[0].slice(1), [XSS, '', 'Pick one']);
   assert.deepEqual(await message(page, '#scConflicts'),
     ['The same action is on two controls, so the second one is skipped: v_afterburner on Stick: Button B (3) (kept on Stick: Button A (2))', 'warn']);
+  await page.locator('#scRows select').first().focus();
   await page.locator('#scRows select').first().selectOption('Unbound');
   // The row set to Unbound keeps showing what was typed.
   assert.equal((await reviewRows(page))[0][3], 'Confirmed');

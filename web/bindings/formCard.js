@@ -3,8 +3,8 @@
 // matched, and the layout's install, download or folder.
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
-import { readFields, whichKit } from './loaders.js';
-import { choose, conflictText, countRows, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
+import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
+import { choose, conflictText, countRows, optionText, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
 import { shared } from './state.js';
 import { refreshBackups, refreshInstalls } from './installsCard.js';
 
@@ -60,16 +60,30 @@ function chosenInstall() {
   return shared.installs[Number(v)] || null;
 }
 
+// A row's action list holds only its current choice until the user opens it:
+// a hundred lists of two hundred actions each cost seconds of layout.
 function rowMarkup(row, i) {
   const [tag, colour] = tagOf(row);
   const typed = String(row.typed || '').trim() ? row.typed : '—';
+  const only = row.label
+    ? '<option value="' + esc(row.label) + '" selected>' + esc(optionText(row.label)) + '</option>'
+    : '<option value="" disabled selected>Choose an action…</option>';
   return '<tr class="' + esc(row.fixed ? 'fixed' : row.status) + '">' +
     '<td>' + esc(row.name) + '</td>' +
     '<td class="typed">' + esc(typed) + '</td>' +
-    '<td><select data-i="' + i + '" aria-label="Star Citizen action for ' + esc(row.name) + '">' +
-      optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen)) + '</select></td>' +
+    '<td><select data-i="' + i + '" aria-label="Star Citizen action for ' + esc(row.name) + '">' + only + '</select></td>' +
     '<td><span class="pill' + (colour ? ' ' + colour : '') + '">' + esc(tag) + '</span></td>' +
     '</tr>';
+}
+
+// Puts the row's whole choice list into its select, once.
+function fillChoices(sel) {
+  if (!current || sel.dataset.full) return;
+  const row = current.rows[Number(sel.dataset.i)];
+  if (!row) return;
+  sel.innerHTML = optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
+  if (row.label) sel.value = row.label;
+  sel.dataset.full = '1';
 }
 
 // Draws the review table, the summary and the state of Install and Save.
@@ -78,19 +92,8 @@ export function renderRows() {
   const rows = current.rows;
   if (!optionCache.has(current.gen)) optionCache.set(current.gen, new Map());
   let html = '';
-  const labelled = [];
-  rows.forEach((row, i) => {
-    if (!shown(row)) return;
-    html += rowMarkup(row, i);
-    if (row.label) labelled.push(i);
-  });
-  const body = $('scRows');
-  body.innerHTML = html;
-  // The selected entry is set on the element: the option markup is shared.
-  for (const sel of body.querySelectorAll('select')) {
-    const row = rows[Number(sel.dataset.i)];
-    if (row.label) sel.value = row.label;
-  }
+  rows.forEach((row, i) => { if (shown(row)) html += rowMarkup(row, i); });
+  $('scRows').innerHTML = html;
   const counts = countRows(rows);
   $('scSummary').textContent = summaryText(counts);
   const blocked = counts.unmatched > 0;
@@ -150,6 +153,7 @@ async function handleFile(file) {
   say('scMsg', 'Reading your form…');
   $('scFile').value = '';
   try {
+    startGenerators();
     const bytes = await file.arrayBuffer();
     const fields = await readFields(bytes);
     const { kit, gen } = await whichKit(Object.keys(fields));
@@ -252,10 +256,18 @@ async function openFolder() {
   button.disabled = false;
 }
 
+// The scripts a form needs start loading as soon as one is on its way: a
+// file dragged over the drop zone, or the file chooser opened.
+function warmUp() {
+  startGenerators();
+  pdfLib().catch(() => { /* said when a form is read */ });
+}
+
 export function wireForm() {
   const drop = $('scDrop');
   const chooser = $('scFile');
-  drop.addEventListener('click', (e) => { if (e.target !== chooser) chooser.click(); });
+  drop.addEventListener('click', (e) => { if (e.target !== chooser) { warmUp(); chooser.click(); } });
+  drop.addEventListener('dragenter', warmUp);
   drop.addEventListener('keydown', (e) => {
     if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); chooser.click(); }
   });
@@ -268,6 +280,13 @@ export function wireForm() {
     handleFile(files && files[0]);
   });
   chooser.addEventListener('change', () => handleFile(chooser.files && chooser.files[0]));
+  // mousedown comes before the list opens; focusin covers the keyboard
+  for (const type of ['mousedown', 'focusin']) {
+    $('scRows').addEventListener(type, (e) => {
+      const sel = e.target.closest && e.target.closest('select[data-i]');
+      if (sel) fillChoices(sel);
+    });
+  }
   $('scRows').addEventListener('change', (e) => {
     const sel = e.target.closest('select[data-i]');
     if (!sel || !current) return;

@@ -75,7 +75,9 @@ export function generator(kit) {
 // Encrypted files are read anyway; the document is not changed.
 export async function readFields(bytes) {
   const lib = await pdfLib();
-  const doc = await lib.PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false });
+  // parseSpeed: pdf-lib otherwise yields to the event loop every 100
+  // objects, which triples the time a form takes to read.
+  const doc = await lib.PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false, parseSpeed: lib.ParseSpeeds.Fastest });
   const values = {};
   for (const field of doc.getForm().getFields()) {
     let name;
@@ -83,6 +85,12 @@ export async function readFields(bytes) {
     values[name] = fieldValue(field);
   }
   return values;
+}
+
+// Starts every kit's generator load that is not done or under way; whichKit
+// joins them. Called as a form comes in, so the loads run while it is read.
+export function startGenerators() {
+  for (const kit of KITS) generator(kit).catch(() => { /* counted by whichKit */ });
 }
 
 // The kit whose generator knows the form's boxes best, with its generator.

@@ -28,6 +28,11 @@ export function bestKit(fieldNames, loaded) {
 
 const PLAIN_GROUP = /^[A-Za-z]+: /;
 
+// An action's text in the list: its label without a group of plain letters.
+export function optionText(label) {
+  return String(label).replace(PLAIN_GROUP, '');
+}
+
 // The choice list of a row as <option> markup: a disabled placeholder first
 // while the row has no label yet, "Unbound" on its own, every other choice in
 // a group named before its first ":" (groups in order of first appearance).
@@ -59,7 +64,7 @@ function groupedMarkup(choices, kind) {
     if (item.unbound) { out += '<option value="Unbound">Unbound</option>'; continue; }
     out += '<optgroup label="' + esc(item.group) + '">';
     for (const label of groups.get(item.group)) {
-      out += '<option value="' + esc(label) + '">' + esc(label.replace(PLAIN_GROUP, '')) + '</option>';
+      out += '<option value="' + esc(label) + '">' + esc(optionText(label)) + '</option>';
     }
     out += '</optgroup>';
   }
