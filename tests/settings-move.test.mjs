@@ -64,6 +64,16 @@ async function backUpOnA() {
     assert.equal(await page.locator('#setShareOpen').isVisible(), true);
     assert.equal(await textOf(page, '#setDest'), 'Saves to the shared folder: ' + shared.dir);
 
+    // "Open" and "Open this PC's backups folder" hand their folders to the shell.
+    const opened = path.join(pc.sandbox.dir, 'opened.log');
+    fs.writeFileSync(path.join(pc.sandbox.bin, 'xdg-open'), `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
+    await page.click('#setShareOpen');
+    await page.click('#setOpenLocal');
+    const lines = () => (fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').trim().split('\n') : []);
+    for (let i = 0; i < 100 && lines().length < 2; i++) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(lines().sort(), [shared.dir, pc.local].sort());
+    assert.equal(await page.locator('#setTMsg').isVisible(), false);
+
     // While the backup runs its button shows that it works and cannot be pressed again.
     let release;
     const held = new Promise((r) => { release = r; });
