@@ -84,8 +84,9 @@ function words(text) {
   return String(text == null ? '' : text)
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '')
     .toLowerCase().replace(/([a-z])(\d)/g, '$1 $2')
-    // "+" and a free-standing "-" say more and less.
-    .replace(/\+/g, ' plus ').replace(/(^|\s)-(?=\s|$)/g, ' minus ').replace(/[^a-z0-9]+/g, ' ')
+    // "+" and a "-" at the end say more and less ("shields -"); the game's
+    // labels use " - " between their parts.
+    .replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/[^a-z0-9]+/g, ' ')
     .replace(/\bon foot\b/g, 'onfoot').replace(/\bzero g\b/g, 'zerog').replace(/\bsub target/g, 'subtarget')
     .replace(/\bfree look\b/g, 'freelook').replace(/\bspace brake\b/g, 'spacebrake').replace(/\bstar map\b/g, 'starmap')
     .replace(/\bhead light/g, 'headlight').replace(/\bmobi glas+\b/g, 'mobiglas').trim();
@@ -188,12 +189,13 @@ function oneEnd(senses) {
 
 // Opposite single ends of one family: "left" against "left / right".
 var END_OF = { lr: 'h', ud: 'v', fb: 'l' };
-// Senses compared: null when they disagree, else the number of classes
-// both speak of, and those only the first and only the second speaks of.
+// Senses of a wording (a) and a key (b) compared: null when they disagree,
+// else the number of classes both speak of, and those only the wording
+// and only the key speaks of.
 function senseAgreement(a, b) {
-  // "up" and "increase" say the same thing.
+  // A player's "up" can mean "increase" ("throttle up"); "more" never
+  // means a direction.
   if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
-  else if (b.ud && !b.amt && a.amt && !a.ud) b = Object.assign({}, b, { amt: b.ud === 'u' ? '+' : '-', ud: undefined });
   var agree = 0, lone = 0, loneB = 0, cls;
   for (cls in a) {
     if (a[cls] === undefined) continue;
@@ -433,7 +435,8 @@ function makeGenerator(DATA) {
   // the form is not plainly about another setting.
   function matchText(text, kind, setting) {
     var key = compact(text);
-    var typed = analyse(text, df);
+    // The game's "Cycle Lock" locks nothing.
+    var typed = analyse(text.replace(/^Cycle Lock\b/i, 'Cycle'), df);
     var main = mainSetting(setting);
     // An action's own name is always exact, unless another setting has the
     // same action and the form is plainly about that setting; a short form

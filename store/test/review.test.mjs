@@ -47,6 +47,11 @@ const CASES = [
   ['S_X', 'look left', 'exact', 'View: Look left'],
   // a whole axis on an axis box when no single end is named
   ['S_X', 'throttle forward backward', 'guess', 'Throttle: Forward / back'],
+  // the game's own labels, as the game's options show them
+  ['S_A', 'Cycle Lock - Hostiles - Back', 'exact', 'Targeting: Previous hostile'],
+  ['S_A', 'Precision Targeting - Toggle', 'exact', 'View: Precision targeting toggle'],
+  ['S_A', 'Landing System (Deploy)', 'exact', 'Flight: Landing gear down'],
+  ['S_A', 'shields -', 'guess', 'Power: Less power to shields'],
   // inverted axes
   ['S_Y', 'pitch inverted', 'exact', 'Flight: Pitch (inverted)'],
   ['S_Y', 'Invert: yaw', 'exact', 'Flight: Yaw (inverted)'],
