@@ -9,7 +9,7 @@ import { test } from 'node:test';
 
 import { PDFDocument } from 'pdf-lib';
 
-import { XSS, bindingsSession, blankForm, fillWithPdfLib, fillWithPdftk, giveFile, message, openView, reviewRows } from './bindings-session.mjs';
+import { DIST, XSS, bindingsSession, blankForm, fillWithPdfLib, fillWithPdftk, giveFile, message, openView, reviewRows } from './bindings-session.mjs';
 
 const s = bindingsSession({ channels: ['LIVE', 'PTU'] });
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
@@ -210,5 +210,17 @@ test('a box value and a host error with markup in them render as text; a conflic
   assert.deepEqual(await message(page, '#scResult'), [XSS, 'bad']);
   assert.equal(await page.$$eval('#scView img', (l) => l.length), 0);
   assert.deepEqual(page.kvnErrors, []);
+  await page.close();
+});
+
+test('two kits that read a form equally well: the earlier kit in the table wins', async () => {
+  const page = await openView(s.browser, s.host.base + '/');
+  // The SOL-R 2 generator made to know exactly the X56 boxes.
+  const x56 = fs.readFileSync(path.join(DIST, 'assets/js/sc-x56-generator.js'), 'utf8');
+  await page.route('**/gen/solr2.js*', (route) => route.fulfill({ status: 200, contentType: 'text/javascript',
+    body: x56.replaceAll('HVX56', 'HVSOLR2') }));
+  await giveFile(page, 'x.pdf', await fillWithPdfLib('x56', { S_TRG: 'boost' }));
+  assert.equal(await page.textContent('#scKitName'), 'Logitech X56 HOTAS');
+  assert.equal(await page.evaluate(() => Object.keys(HVSOLR2.DATA.controls).join() === Object.keys(HVX56.DATA.controls).join()), true);
   await page.close();
 });
