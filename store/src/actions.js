@@ -305,8 +305,9 @@ export const ACTIONS = [
   ['OnFoot', 'Walk forward / back', 'player', 'gp_movey', 'axis', 'walk', 'move forward back', 'move'],
   ['OnFoot', 'Turn head left / right', 'player', 'gp_rotateyaw', 'axis', 'look sideways'],
   ['OnFoot', 'Turn head up / down', 'player', 'gp_rotatepitch', 'axis'],
-  ['OnFoot', 'Jump', 'player', 'jump', 'button'],
-  ['OnFoot', 'Crouch', 'player', 'crouch', 'button'],
+  // The game has a jump and a crouch of its own for pads: both are bound.
+  ['OnFoot', 'Jump', 'player', 'jump', 'button', { also: ['player/gp_jump'] }],
+  ['OnFoot', 'Crouch', 'player', 'crouch', 'button', { also: ['player/gp_crouch'] }],
   ['OnFoot', 'Prone', 'player', 'prone', 'button', 'go prone'],
   ['OnFoot', 'Sprint', 'player', 'sprint', 'button', 'run'],
   ['OnFoot', 'Fire weapon', 'player', 'attack1', 'button', 'shoot', 'attack', 'fire gun'],
@@ -315,7 +316,7 @@ export const ACTIONS = [
   ['OnFoot', 'Next weapon', 'player', 'nextweapon', 'button'],
   ['OnFoot', 'Previous weapon', 'player', 'prevweapon', 'button'],
   ['OnFoot', 'Holster weapon', 'player', 'holster', 'button', 'holster'],
-  ['OnFoot', 'Melee attack', 'player', 'weapon_melee', 'button', 'melee'],
+  ['OnFoot', 'Melee attack', 'player', 'weapon_melee', 'button', 'melee', { also: ['player/takedown_nonLethal'] }],
   ['OnFoot', 'Lean left', 'player', 'leanleft', 'button'],
   ['OnFoot', 'Lean right', 'player', 'leanright', 'button'],
   ['OnFoot', 'Flashlight', 'player', 'toggle_flashlight', 'button', 'torch'],
@@ -353,8 +354,7 @@ export const LEFT_OUT = new Set([
   'spaceship_movement/v_toggle_relative_mouse_mode', 'turret_movement/turret_toggle_mouse_mode',
   'turret_movement/turret_mouse_mode_cycle', 'turret_movement/turret_mouse_mode_set_vjoy',
   'turret_movement/turret_mouse_mode_set_1to1', 'turret_movement/turret_mouse_mode_set_pointer',
-  'player/consume', 'player/toggleHelmetState', 'player/takedown_nonLethal', 'player_choice/pc_select',
-  'player/gp_jump', 'player/gp_crouch',
+  'player/consume', 'player/toggleHelmetState', 'player_choice/pc_select',
   'player_choice/pc_qs_weapons_pit_secondary', 'player_choice/pc_qs_weapons_pit_sidearm',
 ]);
 
