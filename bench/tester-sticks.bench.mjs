@@ -71,7 +71,9 @@ for (let run = 0; run < RUNS; run++) {
   traced.push(JSON.parse((await browser.stopTracing()).toString()));
   await page.waitForFunction(() => driftRun === null, null, { timeout: 3000, polling: 50 });
 }
-const result = await page.locator('#driftResult .driftHead').textContent();
+// the verdict, or why the run stopped (frames that stop for more than
+// 250 ms, as under heavy load, end a run)
+const result = await page.locator('#driftResult > :first-child').textContent();
 await browser.close();
 
 const list = traced.flatMap(frameTimes);

@@ -130,12 +130,28 @@ export function sizeCanvas(h) {
   h.projDash = [3 * d, 4 * d];
   h.noDash = [];
   h.font = (10 * d) + 'px "Segoe UI"';
-  h.base = document.createElement('canvas');
-  h.base.width = W;
-  h.base.height = W;
   // The unchanging part stays in an off-screen canvas that each drawing of
   // the map copies first: no image encoding when a map is built or resized.
-  drawBase(h);
+  h.base = baseFor(h);
+}
+
+// Off-screen bases by bitmap size and pixel ratio: every map of one size
+// shares one, so selecting a pad or adding a stick draws none anew. The
+// few newest sizes are kept.
+const bases = new Map();
+const BASES_KEPT = 4;
+function baseFor(h) {
+  const key = h.W + ':' + h.d;
+  let base = bases.get(key);
+  if (!base) {
+    base = document.createElement('canvas');
+    base.width = h.W;
+    base.height = h.W;
+    drawBase(h, base);
+    bases.set(key, base);
+    if (bases.size > BASES_KEPT) bases.delete(bases.keys().next().value);
+  }
+  return base;
 }
 
 // A resize only marks the maps; the frame loop sizes them at most once per
@@ -200,8 +216,8 @@ export function drawStick(gp, s, st, n) {
 
 // The unchanging part of a stick map (background, bezel, ticks, rings and
 // their labels), drawn once per bitmap size into a canvas of its own.
-export function drawBase(h) {
-  const ctx = h.base.getContext('2d');
+export function drawBase(h, base) {
+  const ctx = base.getContext('2d');
   const W = h.W;
   const d = h.d;
   const C = W / 2;
