@@ -6,7 +6,8 @@
 // A four-way hat: its four directions around a centre.
 function hat(prefix, x, y, r = 0.035, suffixes = ['UP', 'RIGHT', 'DOWN', 'LEFT']) {
   const [u, ri, d, l] = suffixes.map((s) => (s.startsWith('B') ? s : `${prefix}_${s}`));
-  return { [u]: [x, y - r], [ri]: [x + r, y], [d]: [x, y + r], [l]: [x - r, y] };
+  // The pair is noted so that a mirrored drawing keeps right on the right.
+  return { [u]: [x, y - r], [ri]: [x + r, y], [d]: [x, y + r], [l]: [x - r, y], [`pair:${ri}`]: l };
 }
 // Buttons spread evenly from one point to another.
 function row(numbers, x0, y0, x1, y1) {
@@ -133,5 +134,18 @@ export const DRAWINGS = {
   },
 };
 
+// Each hat's right and left, taken out of the positions.
+for (const dev of Object.values(DRAWINGS)) {
+  dev.pairs = [];
+  for (const key of Object.keys(dev.at)) {
+    if (!key.startsWith('pair:')) continue;
+    dev.pairs.push([key.slice(5), dev.at[key]]);
+    delete dev.at[key];
+  }
+}
+
 // Devices whose buttons carry numbers only: the form says how to find one.
 export const NUMBERED = new Set(['t16', 'twcs', 'solr', 'solr6', 'gpro', 'aeromax', 'vmax']);
+
+// Devices whose left-handed model is the mirror image of the right-handed.
+export const MIRRORED = new Set(['solr', 'aeromax']);

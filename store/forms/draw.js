@@ -13,8 +13,14 @@ const AXIS = rgb(0.1, 0.3, 0.62);
 
 // The control positions of a device, for a form variant (the PS5 pad has
 // its d-pad and left stick the other way round from the Xbox pad).
-export function anchorsOf(device, variant = 0) {
+// A left-handed stick is the right-handed one mirrored.
+export function anchorsOf(device, variant = 0, mirror = false) {
   const at = { ...DRAWINGS[device].at };
+  if (mirror) {
+    for (const k of Object.keys(at)) at[k] = [1 - at[k][0], at[k][1]];
+    // A hat's right is still its right.
+    for (const [r, l] of DRAWINGS[device].pairs) [at[r], at[l]] = [at[l], at[r]];
+  }
   if (device === 'gamepad' && variant === 1) {
     // The d-pad goes up where the Xbox pad has its left stick, and back.
     const dx = 0.25 - 0.35, dy = 0.45 - 0.58;
@@ -26,9 +32,10 @@ export function anchorsOf(device, variant = 0) {
 
 // Draws the device into the box { x, y, w, h } of a page (y the bottom)
 // and returns a function from a control's box suffix to its page point.
-export function drawDevice(page, device, box, controls, variant = 0) {
+export function drawDevice(page, device, box, controls, variant = 0, mirror = false) {
   const to = ([u, v]) => ({ x: box.x + u * box.w, y: box.y + (1 - v) * box.h });
-  for (const [kind, ...p] of DRAWINGS[device].shapes) {
+  for (const [kind, ...q] of DRAWINGS[device].shapes) {
+    const p = !mirror ? q : kind === 'box' || kind === 'grip' ? [1 - q[0] - q[2], ...q.slice(1)] : [1 - q[0], ...q.slice(1)];
     if (kind === 'box' || kind === 'grip') {
       const [x, y, w, h] = p, a = to([x, y + h]);
       if (kind === 'box') {
@@ -60,7 +67,7 @@ export function drawDevice(page, device, box, controls, variant = 0) {
       }
     }
   }
-  const at = anchorsOf(device, variant);
+  const at = anchorsOf(device, variant, mirror);
   const kinds = Object.fromEntries(controls.map((c) => [c.suffix, c.kind]));
   // Hats: one cross per hat, at the middle of its four directions.
   const hats = {};

@@ -7,7 +7,7 @@ import { PDFDocument, StandardFonts, rgb } from 'pdf-lib';
 import { DEVICES } from '../src/devices.js';
 import { kitControls, kitDevices, kitChoices } from '../src/kitdata.js';
 import { drawDevice, anchorsOf } from './draw.js';
-import { NUMBERED } from './anchors.js';
+import { NUMBERED, MIRRORED } from './anchors.js';
 
 const W = 612, H = 792, M = 36;
 const INK = rgb(0.1, 0.12, 0.18);
@@ -144,8 +144,11 @@ function devicePage(doc, fonts, kit, form, dev, controls, pageNo, pages) {
   const perColumn = Math.floor((top - bottom) / rowH);
   const drawH = Math.min(top - bottom - 30, drawW * (ASPECT[dev.device] || 9));
   const box = { x: M + colW + gap, y: bottom + 24 + (top - bottom - 24 - drawH) / 2, w: drawW, h: drawH };
-  const at = anchorsOf(dev.device, form.variant || 0);
-  const pointOf = drawDevice(page, dev.device, box, controls, form.variant || 0);
+  // The left-handed SOL-R and AeroMax are mirror images of the right-handed
+  // ones; the T.16000M is the same stick in either hand.
+  const mirror = /\bleft\b/.test(dev.role) && MIRRORED.has(dev.device);
+  const at = anchorsOf(dev.device, form.variant || 0, mirror);
+  const pointOf = drawDevice(page, dev.device, box, controls, form.variant || 0, mirror);
   // The caption under the drawing, clear of it.
   const caption = `${model}, seen from the front`;
   page.drawText(caption, { x: box.x + (box.w - font.widthOfTextAtSize(caption, 7)) / 2, y: box.y - 14, size: 7, font, color: GREY });
