@@ -52,6 +52,26 @@ test('the page loads, knows it runs in the app, switches views and pings', async
   await page.close();
 });
 
+test('a page error while the tester starts does not stop the heartbeat', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const pings = [];
+  page.on('request', (r) => { if (r.url().endsWith('/ping')) pings.push(r.method()); });
+  // the device tabs' container vanishes before the tester's script runs
+  await page.addInitScript(() => {
+    new MutationObserver((_, obs) => {
+      const tabs = document.getElementById('tabs');
+      if (tabs) { tabs.remove(); obs.disconnect(); }
+    }).observe(document, { childList: true, subtree: true });
+  });
+  await page.goto(host.base + '/');
+  for (let i = 0; i < 100 && pings.length === 0; i++) await page.waitForTimeout(50);
+  assert.equal(errors.length, 1, errors.join('; '));
+  assert.ok(pings.length >= 1, 'a /ping was sent');
+  await page.close();
+});
+
 test('pictures are inlined and the page stands alone without the host', async () => {
   const page = await browser.newPage();
   const file = path.join(ROOT, 'build', 'native', 'page', 'index.html');
