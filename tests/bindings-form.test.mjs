@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
 import { PDFDocument } from 'pdf-lib';
@@ -12,6 +13,7 @@ import { PDFDocument } from 'pdf-lib';
 import { DIST, XSS, bindingsSession, blankForm, fillWithPdfLib, fillWithPdftk, giveFile, message, openView, reviewRows } from './bindings-session.mjs';
 
 const s = bindingsSession({ channels: ['LIVE', 'PTU'] });
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
 
 const X56 = {
@@ -56,6 +58,10 @@ test('the layout road: a pdf-lib form is dropped, reviewed, fixed and installed 
   assert.equal(await pick.locator('option[disabled]').textContent(), 'Choose an action…');
   assert.equal(await pick.locator('option[value="Flight: Pitch"]').count(), 0);
   assert.deepEqual(await buttonsState(page), [[true, PICK_FIRST], [true, PICK_FIRST]]);
+  await page.addScriptTag({ path: AXE });
+  const findings = await page.evaluate(async () => (await axe.run('#scView')).violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id));
+  assert.deepEqual(findings, []);
 
   // output lines: name from the kit, LIVE chosen
   assert.equal(await page.inputValue('#scProfile'), 'X56_Layout');

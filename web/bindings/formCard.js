@@ -33,7 +33,7 @@ export function formMarkup() {
     '<div class="scReview" id="scReview" hidden>' +
       '<div class="scReviewHead"><b id="scKitName"></b><span class="hint" id="scSummary"></span>' +
         '<button type="button" id="scClear">Clear</button></div>' +
-      '<div class="scTableBox"><table class="scTable"><thead><tr><th>Control</th><th>You wrote</th><th>Star Citizen action</th><th></th></tr></thead>' +
+      '<div class="scTableBox"><table class="scTable"><thead><tr><th>Control</th><th>You wrote</th><th>Star Citizen action</th><th><span class="scSr">Match</span></th></tr></thead>' +
         '<tbody id="scRows"></tbody></table></div>' +
       '<div class="scLine warn" id="scConflicts" hidden></div>' +
       '<div class="scOut">' +

@@ -23,7 +23,7 @@ export function installsMarkup() {
   return '<div class="card">' +
     '<div class="cardHead"><h3>Star Citizen on this PC</h3><span class="hint">Found automatically. Add a folder if yours isn\'t listed.</span></div>' +
     '<div class="scLine warn" id="scRunning" hidden>Star Citizen is running. Close it before restoring a backup: the game rewrites its bindings when it exits.</div>' +
-    '<table class="scTable scInstalls"><thead><tr><th>Channel</th><th>Folder</th><th>Bindings</th><th>Layouts</th><th></th></tr></thead>' +
+    '<table class="scTable scInstalls"><thead><tr><th>Channel</th><th>Folder</th><th>Bindings</th><th>Layouts</th><th><span class="scSr">Actions</span></th></tr></thead>' +
       '<tbody id="scInstallRows"></tbody></table>' +
     '<p class="note" id="scNoInstall" hidden>No Star Citizen install found yet. Add the folder that holds StarCitizen (usually Roberts Space Industries).</p>' +
     '<div class="scAddRow" id="scAddRow">' +
@@ -34,7 +34,7 @@ export function installsMarkup() {
     '<div class="card">' +
     '<div class="cardHead"><h3>Backups</h3><span class="hint" id="scBackupNote"></span></div>' +
     '<p class="note">A backup keeps your bindings (actionmaps.xml) and your saved layouts. Restoring always backs up what\'s there first, so you can undo it.</p>' +
-    '<table class="scTable scBackups"><thead><tr><th>When</th><th>From</th><th>Files</th><th>Restore to</th><th></th></tr></thead>' +
+    '<table class="scTable scBackups"><thead><tr><th>When</th><th>From</th><th>Files</th><th>Restore to</th><th><span class="scSr">Restore</span></th></tr></thead>' +
       '<tbody id="scBackupRows"></tbody></table>' +
     '<p class="note" id="scNoBackup" hidden>No backups yet. Use "Back up" next to an install above.</p>' +
     '<div class="scActions" id="scFolderBtns">' +
