@@ -230,3 +230,18 @@ test('two kits that read a form equally well: the earlier kit in the table wins'
   assert.equal(await page.evaluate(() => Object.keys(HVSOLR2.DATA.controls).join() === Object.keys(HVX56.DATA.controls).join()), true);
   await page.close();
 });
+
+test('a list box with two selections, the second blank, reads as the first', async () => {
+  const doc = await PDFDocument.create();
+  const pdfPage = doc.addPage();
+  const list = doc.getForm().createOptionList('S_TRG');
+  list.addOptions(['Flight: Boost', ' ']);
+  list.enableMultiselect();
+  list.select(['Flight: Boost', ' ']);
+  list.addToPage(pdfPage, { x: 20, y: 20 });
+  const page = await openView(s.browser, s.host.base + '/');
+  await giveFile(page, 'list.pdf', Buffer.from(await doc.save()));
+  assert.equal(await page.textContent('#scKitName'), 'Logitech X56 HOTAS');
+  assert.deepEqual(await reviewRows(page), [['Stick: Trigger TRG (1)', 'Flight: Boost', 'Flight: Boost', 'Exact']]);
+  await page.close();
+});
