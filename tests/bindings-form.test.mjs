@@ -71,6 +71,7 @@ test('the layout road: a pdf-lib form is dropped, reviewed, fixed and installed 
   assert.equal(await page.textContent('#scFolder'), mappings);
 
   await pick.selectOption('Weapons: Fire guns group 2');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('tr').cells[1].textContent), 'pizza delivery', 'focus stays on the row');
   const fixed = (await reviewRows(page))[2];
   assert.deepEqual(fixed.slice(1), ['pizza delivery', 'Weapons: Fire guns group 2', 'Confirmed']);
   assert.deepEqual(await buttonsState(page), [[false, null], [false, null]]);

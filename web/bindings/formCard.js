@@ -175,10 +175,19 @@ async function handleFile(file) {
     say('scResult', '');
     $('scReview').hidden = false;
     renderRows();
-    $('scReview').scrollIntoView({ behavior: 'smooth', block: 'start' });
+    scrollToReview();
   } catch (e) {
     say('scMsg', (e && e.message) || 'Could not read that PDF.', 'bad');
   }
+}
+
+// Smoothly to the review's top, just below the sticky header (which wraps to
+// two rows in a narrow window).
+function scrollToReview() {
+  const header = document.querySelector('header');
+  const below = header ? header.getBoundingClientRect().height + 12 : 0;
+  const top = $('scReview').getBoundingClientRect().top + window.scrollY - below;
+  window.scrollTo({ top: Math.max(0, top), behavior: 'smooth' });
 }
 
 function clearReview() {
@@ -294,6 +303,9 @@ export function wireForm() {
     if (!row) return;
     choose(row, sel.value);
     renderRows();
+    // the redraw replaced the list: keep the keyboard on the same row
+    const again = $('scRows').querySelector('select[data-i="' + sel.dataset.i + '"]');
+    if (again) again.focus();
   });
   $('scProfile').addEventListener('input', () => { nameTouched = true; refreshOut(); });
   $('scTarget').addEventListener('change', () => refreshOut());
