@@ -32,7 +32,7 @@ export function cleanName(id) {
   return name || s;
 }
 
-export function profileByKey(key) {
+function profileByKey(key) {
   for (const p of PROFILES) if (p.key === key) return p;
   return null;
 }

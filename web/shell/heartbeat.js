@@ -1,7 +1,6 @@
 // The heartbeat that keeps the host alive while the page is open.
 const HEARTBEAT_MS = 5000;
 
-
 // Pings the host every 5 s while the page is open. The timer runs in a
 // dedicated worker because browsers slow a hidden page's own timers to once
 // a minute, which the host's idle rule would take for a closed window.

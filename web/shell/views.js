@@ -2,7 +2,7 @@
 // pressed, its container shown, the others hidden.
 const VIEW_IDS = { test: 'testView', sc: 'scView', set: 'setView' };
 
-export function showView(name) {
+function showView(name) {
   for (const b of document.querySelectorAll('.views button')) {
     b.classList.toggle('on', b.dataset.view === name);
     b.setAttribute('aria-pressed', String(b.dataset.view === name));

@@ -6,9 +6,9 @@ import { jitterClass, jitterOf, signedText, stepsText, travelOf } from './measur
 import { NEVER } from './session.js';
 import { $, ui } from './state.js';
 
-export const TRACK = Array.from({ length: 1001 }, (_, k) => (k / 10) + '%');
+const TRACK = Array.from({ length: 1001 }, (_, k) => (k / 10) + '%');
 
-export function trackPos(v) {
+function trackPos(v) {
   return Math.round((Math.min(1, Math.max(-1, v)) + 1) * 500);
 }
 
@@ -71,7 +71,7 @@ export function updAxes(gp, s) {
   }
 }
 
-export function axisFigures(h, s, i) {
+function axisFigures(h, s, i) {
   const tr = travelOf(s.min[i], s.max[i]);
   const j = jitterOf(s.hist[i]);
   h.range.textContent = s.min[i].toFixed(2) + ' to ' + s.max[i].toFixed(2);

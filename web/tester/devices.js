@@ -36,7 +36,7 @@ export function refreshDevices() {
   selectPad(ui.cur);
 }
 
-export function buildTabs() {
+function buildTabs() {
   let html = '';
   for (const gp of pads()) {
     const s = sessions.get(gp.index);
@@ -59,7 +59,7 @@ export function buildTabs() {
   }
 }
 
-export function buildProfSel(s) {
+function buildProfSel(s) {
   let html = '<option value="">Auto detect</option><option value="none">Generic (no picture)</option>';
   for (const p of PROFILES) html += `<option value="${escText(p.key)}">${escText(p.name)}</option>`;
   const sel = $('profSel');

@@ -71,10 +71,10 @@ export function showDriftResult(s) {
 // The run measures the pad that was selected at the click: when that pad
 // goes away or another one is selected, the run can neither finish nor
 // measure the right pad, so it stops and says so.
-export function driftTarget() {
+function driftTarget() {
   return ui.driftRun || driftWait;
 }
-export function abandonDrift(why) {
+function abandonDrift(why) {
   if (driftWait) clearInterval(driftWait.timer);
   driftWait = null;
   ui.driftRun = null;

@@ -11,15 +11,15 @@ import { $, ui } from './state.js';
 import { buildSticks } from './stick-lab.js';
 
 // Class names per cell state, so the frame loop only assigns constants.
-export const CELL = { dot: ['bd', 'bd t', 'bd d'], arm: ['arm', 'arm t', 'arm d'], key: ['key', 'key t', 'key d'], pov: ['pv', 'pv t', 'pv d'] };
-export const TAG_CLS = ['tag idle', 'tag ok', 'tag on'];
-export const CHIP_CLS = ['chip', 'chip t', 'chip d', 'chip bn', 'chip t bn', 'chip d bn'];
-export const GRID_CLS = ['gc', 'gc tested', 'gc down', 'gc chat', 'gc tested chat', 'gc down chat'];
-export const POV_LAYOUT = [['UL', 'U', 'UR'], ['L', '', 'R'], ['DL', 'D', 'DR']];
-export const NO_DIRECTIONS = new Set();
+const CELL = { dot: ['bd', 'bd t', 'bd d'], arm: ['arm', 'arm t', 'arm d'], key: ['key', 'key t', 'key d'], pov: ['pv', 'pv t', 'pv d'] };
+const TAG_CLS = ['tag idle', 'tag ok', 'tag on'];
+const CHIP_CLS = ['chip', 'chip t', 'chip d', 'chip bn', 'chip t bn', 'chip d bn'];
+const GRID_CLS = ['gc', 'gc tested', 'gc down', 'gc chat', 'gc tested chat', 'gc down chat'];
+const POV_LAYOUT = [['UL', 'U', 'UR'], ['L', '', 'R'], ['DL', 'D', 'DR']];
+const NO_DIRECTIONS = new Set();
 const HAT4_LAYOUT = [-1, 0, -1, 3, -1, 1, -1, 2, -1]; // up, right, down, left in a 3x3 cross
 
-export function widgetHTML(spot, btns) {
+function widgetHTML(spot, btns) {
   let html = '';
   if (spot.grid) {
     html += `<div class="keys" style="grid-template-columns:repeat(${escText(spot.grid[0].length)},18px)">`;
@@ -226,7 +226,6 @@ export function updateChips(gp, s) {
     }
   }
 }
-
 
 export function drawPanel(s, t) {
   s.panelAt = t;

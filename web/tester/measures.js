@@ -1,8 +1,6 @@
 // Measurements of the stick lab, the axes and the drift test: pure
 // functions of recorded values. No page access: Node tests use them as is.
 
-// ---------------------------------------------------------------- measurements
-
 // Stick lab: 90 sectors of 4 degrees hold the largest radius seen beyond half
 // deflection; the gauge wants 15 filled sectors for a score and 81 (90 %)
 // for a verdict.
@@ -11,13 +9,13 @@ const SECTOR_MIN_R = 0.5;
 export const TRAIL_MAX = 90;
 export const TRAIL_BANDS = 10;
 export const GAUGE_MIN = 15;
-export const VERDICT_COVERAGE = 0.9;
+const VERDICT_COVERAGE = 0.9;
 export const OUTLINE_FULL = 86;
 export const ANGLE_MIN_R = 0.15;
-export const GAUGE_GREY = '#5f7499';
-export const GOOD = '#39e08a';
-export const FAIR = '#ffc53d';
-export const POOR = '#ff5a5a';
+const GAUGE_GREY = '#5f7499';
+const GOOD = '#39e08a';
+const FAIR = '#ffc53d';
+const POOR = '#ff5a5a';
 
 // Sector of a stick position: sector 0 begins at the left and the sectors
 // follow clockwise on screen, where y grows downwards.
@@ -94,11 +92,11 @@ export function jitterOf(hist) {
 export function jitterClass(j) {
   return j < 0.005 ? 'ok' : j < 0.02 ? 'warn' : '';
 }
-export function bitsOf(n) {
+function bitsOf(n) {
   return Math.ceil(Math.log2(n));
 }
 // "Steps" of an axis: '-' below 20 distinct values, the bit estimate from 90 % travel.
-export const NUMBER_FORMAT = new Intl.NumberFormat();
+const NUMBER_FORMAT = new Intl.NumberFormat();
 export function stepsText(n, travel) {
   if (n < 20) return '-';
   return NUMBER_FORMAT.format(n) + (travel >= 90 ? ' (~' + bitsOf(n) + '-bit)' : '');
@@ -107,11 +105,11 @@ export function stepsText(n, travel) {
 // Drift test: 3 s of countdown, then 5 s of samples of every axis.
 export const DRIFT_COUNT = 3;
 export const DRIFT_MS = 5000;
-export const END_STOP = 0.85;
-export const MOVED = 0.25;
-export const SLIGHT_DRIFT = 0.03;
-export const DRIFT = 0.08;
-export const DZ_MAX = 30;
+const END_STOP = 0.85;
+const MOVED = 0.25;
+const SLIGHT_DRIFT = 0.03;
+const DRIFT = 0.08;
+const DZ_MAX = 30;
 
 // The samples of one axis during a run, kept as count, sum, smallest and
 // largest: all the result needs, with nothing allocated per frame. Values

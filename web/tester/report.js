@@ -6,9 +6,9 @@ import { VERSION } from '../shell/version.js';
 import { GAUGE_MIN, driftCounts, jitterOf, roundnessOf, travelOf } from './measures.js';
 import { hatAxes, progressOf } from './session.js';
 
-export const axesWord = (n) => n + (n === 1 ? ' axis' : ' axes');
-export const DRIFT_PILLS = { moved: ['', 'Moved - run again'], ok: ['ok', 'Clean'], warn: ['warn', 'Slight drift'], bad: ['bad', 'Drift'] };
-export const DRIFT_NOTE = 'Rest = average resting value (0.000 is perfect centre). Worst = furthest it strayed. ' +
+const axesWord = (n) => n + (n === 1 ? ' axis' : ' axes');
+const DRIFT_PILLS = { moved: ['', 'Moved - run again'], ok: ['ok', 'Clean'], warn: ['warn', 'Slight drift'], bad: ['bad', 'Drift'] };
+const DRIFT_NOTE = 'Rest = average resting value (0.000 is perfect centre). Worst = furthest it strayed. ' +
   'Wander = movement while untouched. The suggested deadzone just covers the worst value plus a small margin, ' +
   'and is drawn on the stick maps.';
 
@@ -35,12 +35,12 @@ export function renderDrift(s, rows) {
     `<p class="driftNote">${escText(DRIFT_NOTE)}</p>`;
 }
 
-// ---------------------------------------------------------------- summary and report
+// The session summary and the saved report.
 
 export const SUMMARY_MS = 500;
-export const SUMMARY_NAMES = 18;
-export const FULL_TRAVEL = 0.95;
-export const MOVED_AXIS = 0.3;
+const SUMMARY_NAMES = 18;
+const FULL_TRAVEL = 0.95;
+const MOVED_AXIS = 0.3;
 
 // The facts of the session summary, as texts; renderSummary dresses them.
 export function summaryOf(s) {
@@ -79,9 +79,9 @@ export function summaryHTML(s) {
     `<div>Drift test: ${f.drift ? `<span class="${escText(f.drift[0])}">${escText(f.drift[1])}</span>` : 'not run yet'}</div>`;
 }
 
-export const REPORT_RULE = '='.repeat(64);
-export const REPORT_CREDIT = 'Korvane by Halvorn, makers of flight controls and printable binding kits.';
-export const DRIFT_WORDS = { ok: 'CLEAN', warn: 'SLIGHT DRIFT', bad: 'DRIFT', moved: 'MOVED DURING TEST' };
+const REPORT_RULE = '='.repeat(64);
+const REPORT_CREDIT = 'Korvane by Halvorn, makers of flight controls and printable binding kits.';
+const DRIFT_WORDS = { ok: 'CLEAN', warn: 'SLIGHT DRIFT', bad: 'DRIFT', moved: 'MOVED DURING TEST' };
 
 // The text report of the given sessions (in index order), lines joined by
 // CR LF; `generated` is the local date and time as the browser writes it.

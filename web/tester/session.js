@@ -129,9 +129,9 @@ export function carrySession(old, gp) {
 }
 
 export const LAST_BUTTON = 1;
-export const LAST_HAT = 2;
+const LAST_HAT = 2;
 
-export function setLast(s, kind, index, value) {
+function setLast(s, kind, index, value) {
   if (s.lastKind === kind && s.lastIndex === index && s.lastValue === value) return;
   s.lastKind = kind;
   s.lastIndex = index;
@@ -140,7 +140,7 @@ export function setLast(s, kind, index, value) {
 }
 
 // The last input as name and detail texts, or null.
-export function lastInput(s) {
+function lastInput(s) {
   if (s.lastKind === LAST_BUTTON) {
     return { name: btnName(s, s.lastIndex), detail: 'Button ' + (s.lastIndex + 1) + ' - pressed ' + s.lastValue + 'x' };
   }
@@ -150,7 +150,7 @@ export function lastInput(s) {
 
 // Axis recording for the stick lab and axis panels: extremes, the newest
 // values and the distinct values.
-export function recordAxis(s, i, v) {
+function recordAxis(s, i, v) {
   if (v < s.min[i]) s.min[i] = v;
   if (v > s.max[i]) s.max[i] = v;
   const h = s.hist[i];
@@ -225,7 +225,7 @@ export function progressOf(s) {
   return [t, n];
 }
 
-export function fillRateVals(s, gp) {
+function fillRateVals(s, gp) {
   const v = s.rateVals;
   const nb = Math.min(s.nb, gp.buttons ? gp.buttons.length : 0);
   const na = Math.min(s.na, gp.axes ? gp.axes.length : 0);

@@ -10,12 +10,12 @@ import { $, pad, sess, ui } from './state.js';
 // Texts of the live figures that change every frame, made once, so that a
 // moving stick allocates nothing: whole percents, whole degrees, and the
 // track positions in tenths of a percent.
-export const PERCENT = Array.from({ length: 1000 }, (_, k) => k + '%');
-export const DEGREES = Array.from({ length: 361 }, (_, k) => k + '\u00b0');
+const PERCENT = Array.from({ length: 1000 }, (_, k) => k + '%');
+const DEGREES = Array.from({ length: 361 }, (_, k) => k + '\u00b0');
 
 // Trail colours for a trail of n points, made once per length.
-export const trailStyles = [];
-export function trailStyle(n, i) {
+const trailStyles = [];
+function trailStyle(n, i) {
   let row = trailStyles[n];
   if (!row) {
     row = trailStyles[n] = [];
@@ -29,14 +29,14 @@ export function trailStyle(n, i) {
 
 // Tick marks of the bezel, every 5 degrees: cosine, sine and kind (2 at
 // multiples of 45, 1 at other multiples of 15, 0 elsewhere).
-export const TICKS = Array.from({ length: 72 }, (_, k) => {
+const TICKS = Array.from({ length: 72 }, (_, k) => {
   const a = k * 5 * Math.PI / 180;
   return [Math.cos(a), Math.sin(a), k % 9 === 0 ? 2 : k % 3 === 0 ? 1 : 0];
 });
-export const TICK_LEN = [0.03, 0.06, 0.10];
-export const RING_LABELS = [[0.25, '25%'], [0.5, '50%'], [0.75, '75%']];
+const TICK_LEN = [0.03, 0.06, 0.10];
+const RING_LABELS = [[0.25, '25%'], [0.5, '50%'], [0.75, '75%']];
 
-export function axisOptions(s, chosen) {
+function axisOptions(s, chosen) {
   let html = '';
   for (let i = 0; i < s.na; i++) {
     if (s.hat[i]) continue;
@@ -102,7 +102,7 @@ export function buildSticks(gp, s) {
 
 // Bitmap size of a stick canvas, matched to the screen's pixel ratio, and
 // what depends on it: gradients and dash patterns, made once per size.
-export function sizeCanvas(h) {
+function sizeCanvas(h) {
   const d = window.devicePixelRatio || 1;
   const shown = h.canvas.clientWidth;
   const W = Math.round(Math.max(200, shown || 300) * d);
@@ -216,7 +216,7 @@ export function drawStick(gp, s, st, n) {
 
 // The unchanging part of a stick map (background, bezel, ticks, rings and
 // their labels), drawn once per bitmap size into a canvas of its own.
-export function drawBase(h, base) {
+function drawBase(h, base) {
   const ctx = base.getContext('2d');
   const W = h.W;
   const d = h.d;
@@ -288,7 +288,7 @@ export function drawBase(h, base) {
 // The stick map, drawn anew each frame: the unchanging base, then the
 // deadzone, the measured outline, projection lines, trail and the current
 // position.
-export function drawMap(h, s, st, x, y) {
+function drawMap(h, s, st, x, y) {
   const ctx = h.ctx;
   const W = h.W;
   const d = h.d;
