@@ -47,7 +47,10 @@ function dropAndTime(b64) {
       observer.disconnect();
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark('kvn-shown');
-        resolve(performance.now() - t0);
+        // when the last generator script had arrived, if any was fetched
+        const gens = performance.getEntriesByType('resource').filter((e) => e.name.includes('/gen/') && e.startTime >= t0);
+        const genDone = gens.length ? Math.max(...gens.map((e) => e.responseEnd)) - t0 : 0;
+        resolve([performance.now() - t0, genDone]);
       }, 0));
     });
     observer.observe(rows, { childList: true });
@@ -69,13 +72,15 @@ function mainThreadCpu(trace) {
 
 async function timed(page, pdf, cpu) {
   await page.context().browser().startTracing(page, { categories: ['blink.user_timing'] });
-  const wall = await page.evaluate(dropAndTime, pdf);
+  const [wall, genDone] = await page.evaluate(dropAndTime, pdf);
+  if (genDone) genWaits.push(genDone);
   const trace = JSON.parse((await page.context().browser().stopTracing()).toString());
   await page.evaluate(() => performance.clearMarks());
   cpu.push(mainThreadCpu(trace));
   return wall;
 }
 
+const genWaits = [];
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const fmt = (xs) => `median ${median(xs).toFixed(0)} ms, max ${Math.max(...xs).toFixed(0)} ms (${xs.length} runs)`;
 
@@ -103,6 +108,7 @@ try {
   console.log(`review of the VIRPIL HOTAS form (${rows} rows listed)`);
   console.log(`cold (pdf-lib and generators loaded first): ${fmt(cold)}   goal <= 500 ms`);
   console.log(`  main-thread CPU:                            ${fmt(coldCpu)}`);
+  console.log(`  last of the nine generators arrived after:  ${fmt(genWaits)}`);
   console.log(`warm (everything loaded):                   ${fmt(warm)}   goal <= 100 ms`);
   console.log(`  main-thread CPU:                            ${fmt(warmCpu)}`);
 } finally {
