@@ -46,14 +46,9 @@ bool existsAsFile(const std::string& path) {
 // The metadata's fields, keys matched without regard to letter case; a
 // value of another type leaves its field as it was.
 void readMetadata(std::string_view text, BackupInfo& info) {
-  Json meta;
-  try {
-    std::istringstream in{std::string(text)};
-    in >> meta;
-  } catch (const std::exception&) {
-    return;
-  }
-  if (!meta.is_object()) return;
+  auto parsed = parseOutsideJSON(text);
+  if (!parsed || !parsed->is_object()) return;
+  const Json& meta = *parsed;
   std::string when;
   const std::pair<const char*, std::string*> fields[] = {
       {"channel", &info.Channel}, {"source", &info.Source},     {"note", &info.Note}, {"when", &when},
@@ -145,7 +140,9 @@ BackupLocation backupPath(const std::string& name) {
   return {local, "local"};
 }
 
-Result<OpenBackup> readBackup(const std::string& name) {
+namespace {
+
+Result<OpenBackup> readBackupOrThrow(const std::string& name) {
   if (!validBackupName(name)) return fault("not a Korvane backup");
   auto where = backupPath(name);
   std::error_code ec;
@@ -177,6 +174,18 @@ Result<OpenBackup> readBackup(const std::string& name) {
   if (info.PC.empty()) info.PC = info.Computer;
   info.ThisPC = !info.Computer.empty() && sameIgnoringCase(info.Computer, platform::hostName());
   return OpenBackup{std::move(*archive), std::move(info)};
+}
+
+}  // namespace
+
+Result<OpenBackup> readBackup(const std::string& name) {
+  // A backup may come from another PC through the shared folder: whatever
+  // it holds, it is one unreadable backup, never the end of a listing.
+  try {
+    return readBackupOrThrow(name);
+  } catch (const std::exception&) {
+    return fault("that backup can't be read");
+  }
 }
 
 std::vector<BackupInfo> listBackups() {

@@ -195,6 +195,21 @@ TEST(Archive, ListBackupsNewestFirstSkippingWhatCannotBeRead) {
                                              "SC-LIVE-20250101-000000.zip"}));
 }
 
+TEST(Archive, DeepMetadataIsOneUnreadableFieldNotACrash) {
+  // A few hundred bytes of zip whose metadata nests deeper than any stack
+  // can copy: it is listed on its name and file time like broken metadata.
+  Sandbox box;
+  auto dir = backupsDir();
+  const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+  writeBackup(joinPath(dir, "SC-LIVE-20250101-000000-settings.zip"), {"USER.cfg"},
+              R"({"channel":)" + deep + R"(,"kind":"settings"})");
+  writeBackup(joinPath(dir, "SC-LIVE-20250301-000000.zip"), {"USER.cfg"}, R"({"when":"2025-03-01T00:00:00Z"})");
+  std::vector<std::string> names;
+  for (const auto& b : listBackups()) names.push_back(b.Name + ":" + b.Kind + ":" + b.Channel);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"SC-LIVE-20250101-000000-settings.zip:settings:", "SC-LIVE-20250301-000000.zip::"}));
+}
+
 TEST(Archive, ZipsFromOtherWritersAreRead) {
   REQUIRE_UNIX_TOOLS();
   Sandbox box;

@@ -33,7 +33,8 @@ void installs(const HttpRequest&, HttpResponse& res) {
 void addFolder(const HttpRequest& req, HttpResponse& res) {
   std::string folder;
   if (!readJSON(req, {{"Folder", &folder}})) return jsonError(res, 400, "bad request");
-  auto root = starCitizenRoot(folder);
+  // The system would see only the part before a NUL, and the checks with it.
+  auto root = folder.find('\0') == std::string::npos ? starCitizenRoot(folder) : std::string();
   if (root.empty())
     return jsonError(res, 400,
                      "No StarCitizen folder there. Pick the folder that holds StarCitizen (usually Roberts Space "

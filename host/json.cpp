@@ -70,15 +70,49 @@ Json textListOrNull(const std::optional<std::vector<std::string>>& list) {
   return arr;
 }
 
-Result<void> decodeJSON(std::string_view body, std::initializer_list<JsonField> fields) {
-  Json v;
+bool nestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+        if (depth == 0) return true;  // the first value was a string
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      if (--depth <= 0) return true;  // the first value has ended
+    }
+  }
+  return true;
+}
+
+std::optional<Json> parseOutsideJSON(std::string_view text) {
+  if (!nestingWithin(text)) return std::nullopt;
   try {
     // Stream extraction reads the first complete value and stops there.
-    std::istringstream in{std::string(body)};
+    Json v;
+    std::istringstream in{std::string(text)};
     in >> v;
+    return v;
   } catch (const std::exception&) {
-    return fault("bad request");
+    return std::nullopt;
   }
+}
+
+Result<void> decodeJSON(std::string_view body, std::initializer_list<JsonField> fields) {
+  auto parsed = parseOutsideJSON(body);
+  if (!parsed) return fault("bad request");
+  const Json& v = *parsed;
   if (v.is_null()) return {};
   if (!v.is_object()) return fault("bad request");
   bool ok = true;

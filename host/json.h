@@ -37,7 +37,18 @@ using JsonTarget = std::variant<std::string*, bool*, std::int64_t*,
                                 std::optional<std::vector<std::string>>*>;
 using JsonField = std::pair<std::string_view, JsonTarget>;
 
+/// The deepest nesting of arrays and objects read from outside. Korvane's
+/// own data needs a handful of levels; deeper values are refused before
+/// they are parsed, since copying or comparing one recurses per level.
+inline constexpr int kJsonDepthLimit = 32;
+/// Whether the first JSON value of `text` nests at most `limit` levels.
+bool nestingWithin(std::string_view text, int limit = kJsonDepthLimit);
+/// Parses the first JSON value of text from outside (a request, a backup's
+/// metadata, the settings file); nothing when it is not JSON or nests too
+/// deep. Whatever follows the first value is not looked at.
+std::optional<Json> parseOutsideJSON(std::string_view text);
+
 /// Decodes the first JSON value of `body` into the fields. Fails on an
-/// empty body, text that is not JSON, a value that is not an object (null
-/// excepted), or a value of the wrong type for a field.
+/// empty body, text that is not JSON or nests too deep, a value that is not
+/// an object (null excepted), or a value of the wrong type for a field.
 Result<void> decodeJSON(std::string_view body, std::initializer_list<JsonField> fields);

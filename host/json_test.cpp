@@ -86,3 +86,30 @@ TEST(DecodeJSON, TextLists) {
   EXPECT_EQ(*list, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(decodeJSON(R"({"libraries":["a",2]})", {{"Libraries", &list}}));
 }
+
+TEST(DecodeJSON, DeepNestingIsRefusedWithoutParsing) {
+  // Copying a deep value when the object gains its next key recurses per
+  // level: 200,000 levels overflow any thread's stack.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string deepObj = std::string(100000, '{').append("\"a\":1").append(std::string(100000, '}'));
+  struct Case {
+    std::string body;
+    bool ok;
+  };
+  const Case cases[] = {
+      {R"({"channel":)" + deep + R"(,"kind":"settings"})", false},
+      {deep, false},
+      {R"({"path":)" + deepObj + "}", false},
+      {R"({"path":"x","deep":)" + std::string(kJsonDepthLimit, '[') + std::string(kJsonDepthLimit, ']') + "}", false},
+      {R"({"path":"x","deep":)" + std::string(kJsonDepthLimit - 1, '[') + std::string(kJsonDepthLimit - 1, ']') + "}", true},
+      {R"({"path":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{"})", true},
+      {R"({"path":"x"})" + deep, true},  // only the first value counts
+  };
+  for (const auto& c : cases) {
+    std::string path;
+    auto r = decodeJSON(c.body, {{"Path", &path}});
+    EXPECT_EQ(r.ok(), c.ok) << c.body.substr(0, 60);
+  }
+  EXPECT_FALSE(parseOutsideJSON(deep));
+  EXPECT_TRUE(parseOutsideJSON(R"({"a":[[1]]})"));
+}

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kPreferredPort = 47815;
 
+#ifdef KORVANE_SYSTEM_STACKS
+constexpr std::size_t kThreadStack = 0;  // the test-only build: the system's default
+#else
+constexpr std::size_t kThreadStack = kServerThreadStack;
+#endif
+
 [[noreturn]] void endNow(int code) {
   // Immediate: the server's threads are cut off, no destructors run.
   std::_Exit(code);
@@ -43,13 +49,13 @@ std::int64_t idleNanos() { return nowNanos() - lastActivity.load(); }
 
 // On Windows this is a GUI-subsystem program: no console, no arguments.
 int main() {
-  auto listener = listenLoopback(kPreferredPort);
+  auto listener = listenLoopback(kPreferredPort, kThreadStack);
   if (!listener) {
     if (isUs(kPreferredPort, kTiming.probeLimit)) {
       openWindow("http://127.0.0.1:" + std::to_string(kPreferredPort) + "/");
       endNow(0);
     }
-    listener = listenLoopback(0);
+    listener = listenLoopback(0, kThreadStack);
     if (!listener) fail("Could not start the local server: " + listener.error());
   }
   auto& server = **listener;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "archive.h"
 #include "bindings_backup.h"
 #include "discovery.h"
 #include "files.h"
@@ -259,4 +260,17 @@ TEST(DISABLED_Setup, ForgetTheTestAuthority) {
   EXPECT_NE(found, nullptr);
   if (found) EXPECT_TRUE(CertDeleteCertificateFromStore(found));
   CertCloseStore(root, 0);
+}
+
+TEST(Paths, InvalidUtf16AndUtf8BecomeReplacementCharacters) {
+  // Windows file names may hold lone surrogates; zip entry names any bytes.
+  EXPECT_EQ(fromPath(fs::path(std::wstring{L'a', wchar_t(0xD800), L'b'})), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(fromPath(fs::path(std::wstring{wchar_t(0xDC00)})), "\xEF\xBF\xBD");
+  EXPECT_EQ(fromPath(toPath("J\xC3\xB6rg \xF0\x9F\x8E\xAE")), "J\xC3\xB6rg \xF0\x9F\x8E\xAE");
+  EXPECT_EQ(fromPath(toPath("bad\xFF\xC3")), "bad\xEF\xBF\xBD\xEF\xBF\xBD");
+  Sandbox box;
+  auto dir = toPath(korvaneDocs("Backups"));
+  makeFolders(dir);
+  std::ofstream(dir / std::wstring{L'S', L'C', L'-', wchar_t(0xD800), L'.', L'z', L'i', L'p'}) << "junk";
+  EXPECT_NO_THROW(listBackups());
 }

@@ -128,8 +128,16 @@ void Router::add(const std::string& path, Handler h, std::size_t bodyLimit) {
   exact_[path] = Route{std::move(h), bodyLimit};
 }
 
+void Router::add(const std::string& path, GuardedHandler h, std::size_t bodyLimit) {
+  exact_[path] = Route{std::move(h.handler), bodyLimit, h.guard};
+}
+
 void Router::addSubtree(const std::string& prefix, Handler h, std::size_t bodyLimit) {
   subtrees_.emplace_back(prefix, Route{std::move(h), bodyLimit});
+}
+
+void Router::addSubtree(const std::string& prefix, GuardedHandler h, std::size_t bodyLimit) {
+  subtrees_.emplace_back(prefix, Route{std::move(h.handler), bodyLimit, h.guard});
 }
 
 const Router::Route* Router::find(const std::string& path) const {
@@ -140,9 +148,11 @@ const Router::Route* Router::find(const std::string& path) const {
   return nullptr;
 }
 
-std::size_t Router::bodyLimit(const std::string& path) const {
-  auto* route = find(path);
-  return route ? route->bodyLimit : kJsonLimit;
+std::size_t Router::bodyLimit(const HttpRequest& head) const {
+  auto* route = find(head.path);
+  if (!route) return 0;
+  if (route->guard && route->guard->check(head).first != 0) return 0;
+  return route->bodyLimit;
 }
 
 void Router::dispatch(const HttpRequest& req, HttpResponse& res) const {
@@ -204,13 +214,13 @@ std::pair<int, const char*> Guard::check(const HttpRequest& req) const {
   return {0, ""};
 }
 
-Handler Guard::operator()(Handler h) const {
-  return [this, h = std::move(h)](const HttpRequest& req, HttpResponse& res) {
-    auto [status, text] = check(req);
-    if (status != 0) return plainError(res, status, text);
-    touchActivity();
-    h(req, res);
-  };
+GuardedHandler Guard::operator()(Handler h) const {
+  return {this, [this, h = std::move(h)](const HttpRequest& req, HttpResponse& res) {
+            auto [status, text] = check(req);
+            if (status != 0) return plainError(res, status, text);
+            touchActivity();
+            h(req, res);
+          }};
 }
 
 std::string servedPage(std::string_view page, std::string_view token) {

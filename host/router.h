@@ -51,6 +51,16 @@ struct HttpResponse {
 
 using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
 
+class Guard;
+/// A handler behind the guard; the router also asks the guard before a
+/// body is kept, so a refused request holds no memory for its body.
+struct GuardedHandler {
+  const Guard* guard;
+  Handler handler;
+  void operator()(const HttpRequest& req, HttpResponse& res) const { handler(req, res); }
+  operator Handler() const { return handler; }
+};
+
 /// How much of a request body a route keeps. Nothing is ever read past
 /// kMaxBody + 1 bytes; JSON routes keep the first kJsonLimit bytes.
 inline constexpr std::size_t kJsonLimit = 4u << 20;
@@ -60,11 +70,14 @@ inline constexpr std::size_t kMaxBody = 64u << 20;
 class Router {
  public:
   void add(const std::string& path, Handler h, std::size_t bodyLimit = kJsonLimit);
+  void add(const std::string& path, GuardedHandler h, std::size_t bodyLimit = kJsonLimit);
   /// Every path that begins with `prefix` (which ends with "/").
   void addSubtree(const std::string& prefix, Handler h, std::size_t bodyLimit = kJsonLimit);
+  void addSubtree(const std::string& prefix, GuardedHandler h, std::size_t bodyLimit = kJsonLimit);
 
-  /// The body limit of the route a path goes to.
-  std::size_t bodyLimit(const std::string& path) const;
+  /// How much of this request's body its route keeps: nothing when the
+  /// route's guard will refuse the request anyway.
+  std::size_t bodyLimit(const HttpRequest& head) const;
   /// Answers one request: redirects unclean paths, then runs the route.
   void dispatch(const HttpRequest& req, HttpResponse& res) const;
 
@@ -72,6 +85,7 @@ class Router {
   struct Route {
     Handler handler;
     std::size_t bodyLimit;
+    const Guard* guard = nullptr;
   };
   const Route* find(const std::string& path) const;
   std::map<std::string, Route> exact_;
@@ -104,7 +118,7 @@ class Guard {
  public:
   Guard(std::string listenerAddress, std::string token)
       : address_(std::move(listenerAddress)), token_(std::move(token)) {}
-  Handler operator()(Handler h) const;
+  GuardedHandler operator()(Handler h) const;
   /// Why a request is refused (status and text), or status 0 to admit it.
   std::pair<int, const char*> check(const HttpRequest& req) const;
   const std::string& address() const { return address_; }

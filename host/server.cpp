@@ -1,33 +1,137 @@
 // The only unit that includes cpp-httplib: it is large, so it stays here.
+//
+// The library binds, accepts and answers; the connection itself is ours.
+// Each request's head is read and checked by request_head before the
+// library sees it, within limits and a deadline, and handed over rebuilt:
+// framing settled, ranges dropped, form bodies treated as plain bytes. The
+// library then matches every route against a one-character path (its route
+// patterns are std::regex, which recurses per character) while the router
+// works on the real one.
 #include "server.h"
 
+#include <pthread.h>
+
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <future>
+#include <list>
 #include <mutex>
 #include <thread>
 
 #include <httplib.h>
 
 #include "platform.h"
+#include "request_head.h"
+#include "text.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kIdleWait = std::chrono::seconds(5);       // for the first byte of a request
+constexpr auto kHeadDeadline = std::chrono::seconds(10);  // for the rest of its head
+constexpr time_t kIoSeconds = 5;                          // one read or write of a body or answer
+constexpr int kMaxThreads = 256;
+
+// Connections that are waiting on their client (for a request, its head or
+// body, or to take an answer) may be shed to make room for a new one.
+class Connections {
+ public:
+  struct Entry {
+    socket_t sock;
+    bool waiting = true;
+    bool shed = false;
+    Clock::time_point since = Clock::now();
+  };
+  using Handle = std::list<Entry>::iterator;
+
+  Handle join(socket_t sock) {
+    std::lock_guard<std::mutex> hold(lock_);
+    return entries_.insert(entries_.end(), Entry{sock});
+  }
+  void leave(Handle h) {
+    std::lock_guard<std::mutex> hold(lock_);
+    entries_.erase(h);
+  }
+  void setWaiting(Handle h, bool waiting) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (h->waiting != waiting) h->since = Clock::now();
+    h->waiting = waiting;
+  }
+  // Ends the connection that has waited on its client the longest.
+  void shedOldestWaiting() {
+    std::lock_guard<std::mutex> hold(lock_);
+    Entry* oldest = nullptr;
+    for (auto& e : entries_)
+      if (e.waiting && !e.shed && (!oldest || e.since < oldest->since)) oldest = &e;
+    if (oldest) shed(*oldest);
+  }
+  void shedAllWaiting() {
+    std::lock_guard<std::mutex> hold(lock_);
+    for (auto& e : entries_)
+      if (e.waiting && !e.shed) shed(e);
+  }
+
+ private:
+  static void shed(Entry& e) {
+    e.shed = true;
+    httplib::detail::shutdown_socket(e.sock);  // wakes its thread with an end of stream
+  }
+  std::mutex lock_;
+  std::list<Entry> entries_;
+};
+
+// Set on a thread that could not be started: its connection is closed at once.
+thread_local bool tCloseAtOnce = false;
+
+bool startThread(std::function<void()>* job, std::size_t stackBytes) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return false;
+  if (stackBytes > 0) pthread_attr_setstacksize(&attr, stackBytes);
+  pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+  pthread_t thread;
+  int rc = pthread_create(
+      &thread, &attr,
+      [](void* p) -> void* {
+        std::unique_ptr<std::function<void()>> run(static_cast<std::function<void()>*>(p));
+        (*run)();
+        return nullptr;
+      },
+      job);
+  pthread_attr_destroy(&attr);
+  return rc == 0;
+}
+
 // One thread per connection, so that nine slow generator fetches and the
-// heartbeat never queue behind each other; capped against a flood.
+// heartbeat never queue behind each other; capped against a flood, with
+// the longest-waiting idle or slow connection shed when the cap is reached.
 class ThreadPerConnection : public httplib::TaskQueue {
  public:
+  ThreadPerConnection(std::shared_ptr<Connections> connections, std::size_t stackBytes)
+      : connections_(std::move(connections)), stackBytes_(stackBytes) {}
+
   void enqueue(std::function<void()> fn) override {
     {
       std::unique_lock<std::mutex> hold(lock_);
+      if (active_ >= kMaxThreads) connections_->shedOldestWaiting();
       room_.wait(hold, [this] { return active_ < kMaxThreads; });
       ++active_;
     }
-    std::thread([this, fn = std::move(fn)] {
+    auto* job = new std::function<void()>([this, fn] {
       fn();
       std::lock_guard<std::mutex> hold(lock_);
       --active_;
       room_.notify_all();
-    }).detach();
+    });
+    if (!startThread(job, stackBytes_)) {
+      delete job;
+      tCloseAtOnce = true;
+      fn();
+      tCloseAtOnce = false;
+      std::lock_guard<std::mutex> hold(lock_);
+      --active_;
+    }
   }
   // The server is destroyed after this returns, so every connection's
   // thread must be done with it first (only tests ever stop a server).
@@ -37,26 +141,240 @@ class ThreadPerConnection : public httplib::TaskQueue {
   }
 
  private:
-  static constexpr int kMaxThreads = 256;
+  std::shared_ptr<Connections> connections_;
+  std::size_t stackBytes_;
   std::mutex lock_;
   std::condition_variable room_;
   int active_ = 0;
 };
 
-HttpRequest toRequest(const httplib::Request& in) {
-  HttpRequest out;
-  out.method = in.method;
-  out.path = in.path;
-  out.target = in.target;
-  for (const auto& [name, value] : in.headers) {
-    // httplib adds its own pseudo-headers after the client's.
-    if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT")
-      continue;
-    out.headers.emplace(name, value);
+// The bytes of one connection. A request's head is read here first; the
+// library then reads the rebuilt head and exactly the body it frames.
+class ConnectionStream : public httplib::Stream {
+ public:
+  enum class Head { Ready, Closed, Refused };
+
+  explicit ConnectionStream(socket_t sock) : sock_(sock) {}
+
+  // Waits for the next request and reads its head within the limits.
+  Head readHead(RequestHead& head, int& status) {
+    dropConsumed();
+    if (at_ == in_.size()) {
+      if (!waitReadable(Clock::now() + kIdleWait) || fill() <= 0) return Head::Closed;
+    }
+    auto deadline = Clock::now() + kHeadDeadline;
+    HeadScanner scanner;
+    for (;;) {
+      std::string_view bytes(in_.data() + at_, in_.size() - at_);
+      auto state = scanner.scan(bytes);
+      if (state == HeadScanner::State::Refused) {
+        status = scanner.status();
+        return Head::Refused;
+      }
+      if (state == HeadScanner::State::Complete) {
+        auto parsed = parseHead(bytes.substr(0, scanner.length()));
+        at_ += scanner.length();
+        status = parsed.first;
+        head = std::move(parsed.second);
+        return status == 0 ? Head::Ready : Head::Refused;
+      }
+      if (!waitReadable(deadline) || fill() <= 0) return Head::Closed;
+    }
   }
-  for (const auto& [name, value] : in.params) out.query.emplace(name, value);
+
+  // What the library reads next: the rebuilt head, then a body of the given
+  // framing (none: an empty body).
+  void startRequest(std::string replayHead, std::optional<std::uint64_t> length, bool chunked) {
+    replay_ = std::move(replayHead);
+    replayAt_ = 0;
+    length_ = length;
+    chunked_ = chunked;
+    framing_ = ChunkedFraming();
+    bodyRead_ = 0;
+    broken_ = false;
+  }
+  // Whether the body was read to its end, so the next request starts here.
+  bool bodyFinished() const {
+    if (broken_) return false;
+    return chunked_ ? framing_.done() : bodyRead_ == length_.value_or(0);
+  }
+
+  void writeRefusal(int status) {
+    const char* reason = status == 414   ? "URI Too Long"
+                         : status == 431 ? "Request Header Fields Too Large"
+                         : status == 501 ? "Not Implemented"
+                         : status == 505 ? "HTTP Version Not Supported"
+                                         : "Bad Request";
+    std::string body = std::to_string(status) + " " + reason;
+    std::string text = "HTTP/1.1 " + body +
+                       "\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n"
+                       "Content-Length: " +
+                       std::to_string(body.size()) + "\r\n\r\n" + body;
+    write(text.data(), text.size());
+  }
+
+  // Ends the connection so that an answer already sent is not cut off by a
+  // reset: stop sending, then read and drop for a moment.
+  void closeGently() {
+    ::shutdown(sock_, 1);  // SHUT_WR and SD_SEND alike
+    auto until = Clock::now() + std::chrono::seconds(1);
+    std::size_t dropped = 0;
+    char scratch[16384];
+    while (dropped < (4u << 20) && waitReadable(until)) {
+      auto n = httplib::detail::read_socket(sock_, scratch, sizeof scratch, CPPHTTPLIB_RECV_FLAGS);
+      if (n <= 0) break;
+      dropped += static_cast<std::size_t>(n);
+    }
+  }
+
+  bool is_readable() const override {
+    return replayAt_ < replay_.size() || at_ < in_.size() ||
+           httplib::detail::select_read(sock_, kIoSeconds, 0) > 0;
+  }
+  bool is_writable() const override { return httplib::detail::select_write(sock_, kIoSeconds, 0) > 0; }
+
+  ssize_t read(char* ptr, std::size_t size) override {
+    if (replayAt_ < replay_.size()) {
+      auto n = std::min(size, replay_.size() - replayAt_);
+      std::memcpy(ptr, replay_.data() + replayAt_, n);
+      replayAt_ += n;
+      return static_cast<ssize_t>(n);
+    }
+    if (broken_) return -1;
+    if (!chunked_) {
+      auto left = length_.value_or(0) - bodyRead_;
+      if (left == 0) return 0;
+      size = static_cast<std::size_t>(std::min<std::uint64_t>(size, left));
+    } else if (framing_.done()) {
+      return 0;
+    }
+    dropConsumed();
+    if (at_ == in_.size()) {
+      if (!waitReadable(Clock::now() + std::chrono::seconds(kIoSeconds))) return -1;
+      if (fill() <= 0) return -1;
+    }
+    auto n = std::min(size, in_.size() - at_);
+    if (chunked_) {
+      auto mine = framing_.take(in_.data() + at_, n);
+      if (mine < 0) {
+        broken_ = true;
+        return -1;
+      }
+      n = static_cast<std::size_t>(mine);
+    }
+    std::memcpy(ptr, in_.data() + at_, n);
+    at_ += n;
+    bodyRead_ += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, std::size_t size) override {
+    std::size_t done = 0;
+    while (done < size) {
+      if (httplib::detail::select_write(sock_, kIoSeconds, 0) <= 0) return -1;
+      auto n = httplib::detail::send_socket(sock_, ptr + done, size - done, CPPHTTPLIB_SEND_FLAGS);
+      if (n <= 0) return -1;
+      done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(size);
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    httplib::detail::get_remote_ip_and_port(sock_, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    httplib::detail::get_local_ip_and_port(sock_, ip, port);
+  }
+  socket_t socket() const override { return sock_; }
+
+ private:
+  bool waitReadable(Clock::time_point deadline) const {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    return httplib::detail::select_read(sock_, static_cast<time_t>(left / 1000),
+                                        static_cast<time_t>((left % 1000) * 1000)) > 0;
+  }
+  // Appends what the socket has (at most 16 KB); 0 at its end, -1 on error.
+  ssize_t fill() {
+    char chunk[16384];
+    auto n = httplib::detail::read_socket(sock_, chunk, sizeof chunk, CPPHTTPLIB_RECV_FLAGS);
+    if (n > 0) in_.append(chunk, static_cast<std::size_t>(n));
+    return n;
+  }
+  void dropConsumed() {
+    if (at_ == 0) return;
+    in_.erase(0, at_);
+    at_ = 0;
+  }
+
+  socket_t sock_;
+  std::string in_;  // received and not yet consumed from at_ on
+  std::size_t at_ = 0;
+  std::string replay_;
+  std::size_t replayAt_ = 0;
+  std::optional<std::uint64_t> length_;
+  bool chunked_ = false;
+  ChunkedFraming framing_;
+  std::uint64_t bodyRead_ = 0;
+  bool broken_ = false;
+};
+
+bool routeReadsBody(const std::string& method) {
+  return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
+}
+
+bool startsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && sameIgnoringCase(s.substr(0, prefix.size()), prefix);
+}
+
+// The head the library reads. Methods it does not know come as TRACE, which
+// reaches the pre-routing hook like CONNECT and PRI; the real method is kept
+// in the exchange.
+std::string libraryHead(const RequestHead& head, std::optional<std::uint64_t> length, bool chunked) {
+  std::string out = (libraryMethod(head.method) ? head.method : "TRACE") + " " + head.target + " " + head.version + "\r\n";
+  for (const auto& [name, value] : head.headers) {
+    if (sameIgnoringCase(name, "Content-Length") || sameIgnoringCase(name, "Transfer-Encoding") ||
+        sameIgnoringCase(name, "Range") || sameIgnoringCase(name, "If-Range") ||
+        (sameIgnoringCase(name, "Expect") && !chunked && length.value_or(0) == 0))
+      continue;
+    // Form bodies reach the routes as plain bytes, never the library's form parsers.
+    if (sameIgnoringCase(name, "Content-Type") && (startsWithIgnoringCase(value, "multipart/") ||
+                                                   startsWithIgnoringCase(value, "application/x-www-form-urlencoded")))
+      continue;
+    out += name + ": " + value + "\r\n";
+  }
+  out += chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: " + std::to_string(length.value_or(0)) + "\r\n";
+  return out + "\r\n";
+}
+
+// The request being served on this thread, as read and checked.
+struct Exchange {
+  RequestHead head;
+  std::string path;
+  std::multimap<std::string, std::string> query;
+  Connections* connections = nullptr;
+  Connections::Handle handle;
+};
+thread_local Exchange* tExchange = nullptr;
+
+HttpRequest toRequest(const Exchange& ex) {
+  HttpRequest out;
+  out.method = ex.head.method;
+  out.path = ex.path;
+  out.target = ex.head.target;
+  for (const auto& [name, value] : ex.head.headers) out.headers.emplace(name, value);
+  out.query = ex.query;
   return out;
 }
+
+// A route at work is not waiting on its client and is never shed.
+class Working {
+ public:
+  explicit Working(Exchange& ex) : ex_(ex) { ex_.connections->setWaiting(ex_.handle, false); }
+  ~Working() { ex_.connections->setWaiting(ex_.handle, true); }
+
+ private:
+  Exchange& ex_;
+};
 
 void toResponse(const HttpResponse& in, httplib::Response& out) {
   out.status = in.status;
@@ -80,14 +398,74 @@ void toResponse(const HttpResponse& in, httplib::Response& out) {
   }
 }
 
+class VettingServer : public httplib::Server {
+ public:
+  VettingServer(std::shared_ptr<Connections> connections) : connections_(std::move(connections)) {}
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    if (!tCloseAtOnce) serveConnection(sock);
+    httplib::detail::shutdown_socket(sock);
+    httplib::detail::close_socket(sock);
+    return true;
+  }
+
+  void serveConnection(socket_t sock) {
+    auto handle = connections_->join(sock);
+    ConnectionStream stream(sock);
+    for (;;) {
+      connections_->setWaiting(handle, true);
+      Exchange ex;
+      ex.connections = connections_.get();
+      ex.handle = handle;
+      int status = 0;
+      auto got = stream.readHead(ex.head, status);
+      if (got == ConnectionStream::Head::Closed) break;
+      if (got == ConnectionStream::Head::Refused) {
+        // Nothing after a refused head can be trusted to start a request.
+        stream.writeRefusal(status);
+        stream.closeGently();
+        break;
+      }
+      // Only the routes of body-reading methods read a body; any other
+      // method's body is left unread and ends the connection after the answer.
+      auto length = ex.head.bodyLength();
+      bool reads = routeReadsBody(ex.head.method);
+      bool last = !ex.head.keepAlive || (!reads && length != std::optional<std::uint64_t>(0));
+      if (!reads) length = 0;
+      bool chunked = reads && ex.head.chunked;
+      stream.startRequest(libraryHead(ex.head, length, chunked), length, chunked);
+      tExchange = &ex;
+      bool closed = false;
+      bool written = process_request(stream, last, closed, [&ex](httplib::Request& req) {
+        ex.path = req.path;
+        ex.query.clear();
+        for (const auto& [name, value] : req.params) ex.query.emplace(name, value);
+        req.path = "/";  // all the library's route patterns ever match
+      });
+      tExchange = nullptr;
+      if (!written) break;
+      if (last || closed || !stream.bodyFinished()) {
+        stream.closeGently();
+        break;
+      }
+    }
+    connections_->leave(handle);
+  }
+
+  std::shared_ptr<Connections> connections_;
+};
+
 class HttpListener : public Listener {
  public:
-  HttpListener() {
-    server_.new_task_queue = [] { return new ThreadPerConnection; };
+  explicit HttpListener(std::size_t stackBytes)
+      : connections_(std::make_shared<Connections>()), server_(connections_) {
+    server_.new_task_queue = [connections = connections_, stackBytes] {
+      return new ThreadPerConnection(connections, stackBytes);
+    };
     server_.set_socket_options([this](socket_t sock) {
       if (!platform::prepareListener(static_cast<std::intptr_t>(sock))) optionsFailed_ = true;
     });
-    server_.set_keep_alive_timeout(5);
     server_.set_payload_max_length(kMaxBody + 1);
   }
 
@@ -106,36 +484,35 @@ class HttpListener : public Listener {
   int port() const override { return port_; }
 
   void serve(const Router& router) override {
-    auto plain = [&router](const httplib::Request& req, httplib::Response& res) {
-      auto request = toRequest(req);
+    auto plain = [&router](const httplib::Request&, httplib::Response& res) {
+      auto& ex = *tExchange;
+      auto request = toRequest(ex);
       HttpResponse response;
-      router.dispatch(request, response);
+      {
+        Working working(ex);
+        router.dispatch(request, response);
+      }
       toResponse(response, res);
     };
-    auto withBody = [&router](const httplib::Request& req, httplib::Response& res,
-                              const httplib::ContentReader& reader) {
-      auto request = toRequest(req);
+    auto withBody = [&router](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
+      auto& ex = *tExchange;
+      auto request = toRequest(ex);
       HttpResponse response;
-      std::size_t keep = router.bodyLimit(req.path), total = 0;
+      std::size_t keep = router.bodyLimit(request), total = 0;
+      auto type = ex.head.header("Content-Type").value_or("");
+      if (startsWithIgnoringCase(type, "multipart/")) keep = 0;  // no route reads forms
       bool tooLarge = false;
-      auto receive = [&](const char* data, std::size_t n) {
+      bool read = reader([&](const char* data, std::size_t n) {
         total += n;
         if (total > kMaxBody + 1) {
           tooLarge = true;
           return false;
         }
-        if (request.body.size() < keep)
-          request.body.append(data, std::min(n, keep - request.body.size()));
+        if (request.body.size() < keep) request.body.append(data, std::min(n, keep - request.body.size()));
         if (total > keep) request.bodyCut = true;
         return true;
-      };
-      bool read = req.is_multipart_form_data()
-                      ? reader([](const httplib::MultipartFormData&) { return true; },
-                               [&](const char*, std::size_t n) {
-                                 total += n;
-                                 return total <= kMaxBody + 1 || !(tooLarge = true);
-                               })
-                      : reader(receive);
+      });
+      Working working(ex);
       if (tooLarge || res.status == 413) {
         // Past the most anything reads: the route sees what was kept and
         // that the body went on, and answers in its own words.
@@ -144,19 +521,19 @@ class HttpListener : public Listener {
       } else if (!read) {
         plainError(response, 400, "bad request");
       } else {
-        if (req.is_multipart_form_data()) request.body.clear();
         router.dispatch(request, response);
       }
       toResponse(response, res);
     };
-    const std::string any = R"([\s\S]*)";
+    const std::string any = "/";
     server_.Get(any, plain);
     server_.Options(any, plain);
     server_.Post(any, withBody);
     server_.Put(any, withBody);
     server_.Patch(any, withBody);
     server_.Delete(any, withBody);
-    // httplib has no table for these methods; they carry no body we read.
+    // CONNECT, TRACE, PRI and every method the library does not know (it
+    // reads those as TRACE): no route reads their bodies.
     server_.set_pre_routing_handler([plain](const httplib::Request& req, httplib::Response& res) {
       if (req.method == "CONNECT" || req.method == "TRACE" || req.method == "PRI") {
         plain(req, res);
@@ -167,18 +544,22 @@ class HttpListener : public Listener {
     server_.listen_after_bind();
   }
 
-  void stop() override { server_.stop(); }
+  void stop() override {
+    server_.stop();
+    connections_->shedAllWaiting();
+  }
 
  private:
-  httplib::Server server_;
+  std::shared_ptr<Connections> connections_;
+  VettingServer server_;
   int port_ = 0;
   bool optionsFailed_ = false;
 };
 
 }  // namespace
 
-Result<std::unique_ptr<Listener>> listenLoopback(int port) {
-  auto listener = std::make_unique<HttpListener>();
+Result<std::unique_ptr<Listener>> listenLoopback(int port, std::size_t threadStackBytes) {
+  auto listener = std::make_unique<HttpListener>(threadStackBytes);
   bool bound = port == 0 ? listener->bindAny() : listener->bind(port);
   if (!bound) return fault("listen tcp 127.0.0.1:" + std::to_string(port) + ": the address cannot be bound");
   return std::unique_ptr<Listener>(std::move(listener));

@@ -58,6 +58,62 @@ class LiveServer : public ::testing::Test {
   std::thread serving_;
 };
 
+// A client that sends bytes as they are, for requests no ordinary client
+// would send.
+class RawClient {
+ public:
+  explicit RawClient(int port) {
+    sock_ = httplib::detail::create_socket(
+        "127.0.0.1", std::string(), port, AF_INET, 0, false, nullptr, [](socket_t sock, struct addrinfo& ai) {
+          return ::connect(sock, ai.ai_addr, static_cast<socklen_t>(ai.ai_addrlen)) == 0;
+        });
+  }
+  ~RawClient() {
+    if (sock_ != INVALID_SOCKET) httplib::detail::close_socket(sock_);
+  }
+  bool connected() const { return sock_ != INVALID_SOCKET; }
+  // Sends everything it can; false once the server has stopped taking bytes.
+  bool send(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      auto n = httplib::detail::send_socket(sock_, bytes.data() + done, bytes.size() - done, CPPHTTPLIB_SEND_FLAGS);
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  void halfClose() { ::shutdown(sock_, 1); }
+  // Everything until the server closes (or nothing more comes for `quiet`).
+  std::string readAll(int quietSeconds = 30) {
+    std::string out;
+    char buf[65536];
+    while (httplib::detail::select_read(sock_, quietSeconds, 0) > 0) {
+      auto n = httplib::detail::read_socket(sock_, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  // Whether the server closed the connection (rather than leaving it open).
+  bool closedByServer(int waitSeconds = 30) {
+    char buf[4096];
+    for (;;) {
+      if (httplib::detail::select_read(sock_, waitSeconds, 0) <= 0) return false;
+      auto n = httplib::detail::read_socket(sock_, buf, sizeof buf, 0);
+      if (n <= 0) return true;
+    }
+  }
+
+ private:
+  socket_t sock_ = INVALID_SOCKET;
+};
+
+int countOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 }  // namespace
 
 TEST_F(LiveServer, ServesThePageWithItsTokenOnce) {
@@ -282,4 +338,133 @@ TEST(IsUs, NoAnswerInTimeIsNo) {
   int freePort = (*closed)->port();
   closed->reset();
   EXPECT_FALSE(isUs(freePort, std::chrono::milliseconds(800)));
+}
+
+TEST_F(LiveServer, RawRequestsAreAnsweredInTheirOwnWords) {
+  const std::string h = "Host: " + host() + "\r\n";
+  const std::string t = "X-KVN-Token: " + kToken + "\r\n";
+  struct Case {
+    std::string name, bytes, answer;  // the answer's first line, then a part of it
+    std::string contains;
+    bool halfClose;
+  };
+  const Case cases[] = {
+      {"bodiless POST to the page", "POST / HTTP/1.1\r\n" + h + "Connection: close\r\n\r\n", "HTTP/1.1 200", "<!DOCTYPE html>", false},
+      {"bodiless PUT to ping, half-closed", "PUT /ping HTTP/1.1\r\n" + h + "\r\n", "HTTP/1.1 200", "korvane", true},
+      {"bodiless POST to ping, half-closed", "POST /ping HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200", "korvane", true},
+      {"unknown method with the token", "PROPFIND /api/echo HTTP/1.1\r\n" + h + t + "Connection: close\r\n\r\n", "HTTP/1.1 405", "method not allowed", false},
+      {"unknown method without it", "PROPFIND /api/echo HTTP/1.1\r\n" + h + "Connection: close\r\n\r\n", "HTTP/1.1 403", "forbidden", false},
+      {"lower-case method with the token", "get /api/echo HTTP/1.1\r\n" + h + t + "Connection: close\r\n\r\n", "HTTP/1.1 405", "method not allowed", false},
+      {"unknown method with a body", "BREW /ping HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 200", "korvane", false},
+      {"NUL in the target", std::string("GET /ping\0x HTTP/1.1\r\nHost: x\r\n\r\n", 33), "HTTP/1.1 400", "", false},
+      {"NUL in a header", std::string("GET /ping HTTP/1.1\r\nHost: x\0y\r\n\r\n", 33), "HTTP/1.1 400", "", false},
+      {"two different lengths", "POST /ping HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "HTTP/1.1 400", "", false},
+      {"length and chunks", "POST /ping HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400", "", false},
+      {"unknown coding", "POST /ping HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip\r\n\r\n", "HTTP/1.1 501", "", false},
+      {"HTTP/2.0", "GET /ping HTTP/2.0\r\nHost: x\r\n\r\n", "HTTP/1.1 505", "", false},
+      {"folded header", "GET /ping HTTP/1.1\r\nHost: x\r\n folded\r\n\r\n", "HTTP/1.1 400", "", false},
+      {"endless request line", "GET /" + std::string(20000, 'a'), "HTTP/1.1 414", "", false},
+      {"endless header line", "GET /ping HTTP/1.1\r\nX-Long: " + std::string(20000, 'a'), "HTTP/1.1 431", "", false},
+      {"header flood", "GET /ping HTTP/1.1\r\n" + [] {
+         std::string many;
+         for (int i = 0; i < 200; ++i) many += "X-" + std::to_string(i) + ": v\r\n";
+         return many;
+       }() + "\r\n", "HTTP/1.1 431", "", false},
+      {"chunked body with an endless size line", "POST /api/echo HTTP/1.1\r\n" + h + t + "Transfer-Encoding: chunked\r\n\r\n" + std::string(20000, '1'), "HTTP/1.1 400", "", false},
+      {"chunked JSON", "POST /api/echo HTTP/1.1\r\n" + h + t + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n4\r\n{\"pa\r\n9\r\nth\":\"c\"}\r\n0\r\n\r\n", "HTTP/1.1 200", "{\"path\":\"c\"}", false},
+  };
+  for (const auto& c : cases) {
+    RawClient raw(listener_->port());
+    ASSERT_TRUE(raw.connected());
+    raw.send(c.bytes);
+    if (c.halfClose) raw.halfClose();
+    auto answer = raw.readAll();
+    EXPECT_EQ(answer.substr(0, c.answer.size()), c.answer) << c.name << ": " << answer.substr(0, 200);
+    EXPECT_NE(answer.find(c.contains), std::string::npos) << c.name << ": " << answer.substr(0, 200);
+  }
+}
+
+TEST_F(LiveServer, PipelinedRequestsAreAnsweredInOrder) {
+  RawClient raw(listener_->port());
+  ASSERT_TRUE(raw.connected());
+  const std::string ping = "GET /ping HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string page = "GET /favicon.ico HTTP/1.1\r\nHost: " + host() + "\r\n\r\n";
+  raw.send(ping + "POST /ping HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc" + page +
+           "GET /ping HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  // Answered at once and then closed: nothing waits for the idle limit.
+  auto answer = raw.readAll(3);
+  EXPECT_EQ(countOf(answer, "HTTP/1.1 200"), 3) << answer;
+  EXPECT_EQ(countOf(answer, "korvane"), 3);
+  auto notFound = answer.find("404 page not found");
+  EXPECT_NE(notFound, std::string::npos);
+  EXPECT_LT(answer.find("korvane", answer.find("korvane") + 1), notFound);
+}
+
+TEST_F(LiveServer, UnreadBodyEndsTheConnection) {
+  // A GET's body is never read: it must not become the next request.
+  RawClient raw(listener_->port());
+  const std::string smuggled = "GET /ping HTTP/1.1\r\nHost: x\r\n\r\n";
+  raw.send("GET /ping HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(smuggled.size()) + "\r\n\r\n" +
+           smuggled);
+  auto answer = raw.readAll();
+  EXPECT_EQ(countOf(answer, "korvane"), 1) << answer;
+}
+
+TEST_F(LiveServer, LongPathsRangesAndFormNamesOnSmallStacks) {
+  // Each was matched by a std::regex that recurses per character.
+  const std::string h = "Host: " + host() + "\r\n";
+  std::string multipartBody = "--b\r\nContent-Disposition: form-data; name=\"" + std::string(7900, 'n') +
+                              "\"\r\n\r\nvalue\r\n--b--\r\n";
+  const std::string requests[] = {
+      "GET /" + std::string(7950, 'a') + " HTTP/1.1\r\n" + h + "Connection: close\r\n\r\n",
+      "GET /index.html HTTP/1.1\r\n" + h + "Range: bytes=" + std::string(7900, '1') + "-\r\nConnection: close\r\n\r\n",
+      "GET /index.html HTTP/1.1\r\n" + h + "Range: bytes=" + [] {
+        std::string r;
+        for (int i = 0; i < 2600; ++i) r += "0-,";
+        return r + "0-";
+      }() + "\r\nConnection: close\r\n\r\n",
+      "POST /api/echo HTTP/1.1\r\n" + h + "X-KVN-Token: " + kToken +
+          "\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: " +
+          std::to_string(multipartBody.size()) + "\r\nConnection: close\r\n\r\n" + multipartBody,
+  };
+  for (const auto& r : requests) {
+    RawClient raw(listener_->port());
+    raw.send(r);
+    auto answer = raw.readAll();
+    EXPECT_EQ(answer.substr(0, 9), "HTTP/1.1 ") << r.substr(0, 60);
+  }
+  auto page = client().Get("/index.html", {{"Host", host()}, {"Range", "bytes=0-9"}});
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);  // ranges are not served: the whole page
+  EXPECT_EQ(page->body.size(), servedPage(embeddedPage(), kToken).size());
+}
+
+TEST_F(LiveServer, PingAnswersWhileSlowSendersHoldEveryThread) {
+  // More connections than threads, each sending its head a byte a second.
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 300; ++i) {
+    slow.push_back(std::make_unique<RawClient>(listener_->port()));
+    slow.back()->send("GET /ping HTTP/1.1\r\nHost: x\r\nX-Slow: ");
+  }
+  std::atomic<bool> done{false};
+  std::thread feeder([&] {
+    for (int second = 0; second < 30 && !done; ++second) {
+      for (auto& s : slow) s->send("a");
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+  });
+  auto c = client();
+  c.set_connection_timeout(20, 0);
+  c.set_read_timeout(20, 0);
+  auto res = c.Get("/ping");
+  done = true;
+  feeder.join();
+  ASSERT_TRUE(res) << httplib::to_string(res.error());
+  EXPECT_EQ(res->body, "korvane");
+}
+
+TEST_F(LiveServer, HeadsMustArriveWithinTheirDeadline) {
+  RawClient raw(listener_->port());
+  ASSERT_TRUE(raw.send("GET /ping HTTP/1.1\r\nHost: x\r\n"));
+  EXPECT_TRUE(raw.closedByServer(30));
 }

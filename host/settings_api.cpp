@@ -152,7 +152,21 @@ void download(const HttpRequest& req, HttpResponse& res) {
 
 }  // namespace
 
-Result<std::string> tidyPcName(std::string_view name) {
+Result<std::string> tidyPcName(std::string_view raw) {
+  // Control characters (C0, DEL, and C1 as UTF-8) go; white space among them
+  // still separates words.
+  std::string kept;
+  for (std::size_t j = 0; j < raw.size(); ++j) {
+    auto c = static_cast<unsigned char>(raw[j]);
+    if (c == 0xC2 && j + 1 < raw.size() && static_cast<unsigned char>(raw[j + 1]) >= 0x80 &&
+        static_cast<unsigned char>(raw[j + 1]) <= 0x9F) {
+      ++j;
+      continue;
+    }
+    if ((c < 0x20 && !isSpaceChar(raw[j])) || c == 0x7F) continue;
+    kept += raw[j];
+  }
+  std::string_view name = kept;
   std::string out;
   std::size_t i = 0;
   while (i < name.size()) {
@@ -174,6 +188,11 @@ Result<std::string> checkShareDir(std::string_view dir) {
   while (!text.empty() && text.back() == '"') text.pop_back();
   text = trimSpace(text);
   if (text.empty()) return std::string();
+  const auto missing =
+      "That folder doesn't exist on this PC. Copy the full path from File Explorer's address bar, for example "
+      "D:\\Dropbox\\Star Citizen Backups.";
+  // The system would see only the part before a NUL.
+  if (text.find('\0') != std::string::npos) return fault(missing);
 
   auto path = toPath(text).lexically_normal();
   auto cleaned = fromPath(path);
@@ -183,9 +202,7 @@ Result<std::string> checkShareDir(std::string_view dir) {
     cleaned.pop_back();
   std::error_code ec;
   if (!toPath(cleaned).is_absolute() || !std::filesystem::is_directory(toPath(cleaned), ec))
-    return fault(
-        "That folder doesn't exist on this PC. Copy the full path from File Explorer's address bar, for example "
-        "D:\\Dropbox\\Star Citizen Backups.");
+    return fault(missing);
   auto probe = toPath(joinPath(cleaned, ".kvn-write-test"));
   if (auto written = writeFileReplacing(probe, "ok"); !written)
     return fault("Korvane can't write to that folder: " + written.error());

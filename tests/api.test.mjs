@@ -76,6 +76,12 @@ test('installs, layout install with safety backup, backups, restore and folders'
     assert.equal(nowhere.status, 400);
     assert.match(nowhere.json.error, /^No StarCitizen folder there\./);
 
+    // Everything after a NUL would be invisible to the system's checks.
+    const cut = await call('/api/sc/addfolder', { folder: `${game.parent}\u0000/elsewhere` });
+    assert.equal(cut.status, 400);
+    assert.match(cut.json.error, /^No StarCitizen folder there\./);
+    assert.equal((await call('/api/sc/installs')).json.installs, null);
+
     const added = await call('/api/sc/addfolder', { FOLDER: game.parent });
     assert.equal(added.status, 200);
     assert.deepEqual(added.json.installs.map((i) => i.channel), ['LIVE', 'PTU']);
@@ -171,6 +177,7 @@ test('settings: PC name, shared folder, import and download', async () => {
   try {
     const names = [
       [{ pcName: '  Intel \t  rig  ' }, 200, 'Intel rig'],
+      [{ pcName: 'Den\u0000\u0007\u001b[2J\u007f\u0085\nrig' }, 200, 'Den[2J rig'],
       [{ pcName: 'é'.repeat(40) }, 200, 'é'.repeat(40)],
       [{ pcName: 'x'.repeat(41) }, 400, 'Keep the PC name to 40 characters or fewer.'],
       [{}, 200, 'é'.repeat(40)],
@@ -193,6 +200,7 @@ test('settings: PC name, shared folder, import and download', async () => {
     const dirs = [
       [{ shareDir: `  "${share}/"  ` }, 200, share],
       [{ shareDir: 'relative/path' }, 400, null],
+      [{ shareDir: `${share}\u0000/x` }, 400, null],
       [{ shareDir: path.join(host.sandbox.dir, 'missing') }, 400, null],
       [{ shareDir: '' }, 200, ''],
     ];

@@ -193,7 +193,8 @@ test('the page, the library and the guard seen from outside', async () => {
       { what: 'ping from anywhere', method: 'POST', pathname: '/ping', headers: { Host: 'evil.example' }, status: 200, body: 'korvane' },
     ];
     for (const c of cases) {
-      const res = await rawRequest(c);
+      // `body` is the expected answer here, not something to send.
+      const res = await rawRequest({ ...c, body: undefined });
       assert.equal(res.status, c.status, c.what);
       if (c.body !== undefined) assert.equal(res.body.toString(), c.body, c.what);
     }
