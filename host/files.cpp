@@ -91,7 +91,7 @@ std::string fromPath(const fs::path& p) {
     }
     return out;
   } else {
-    return p.native();
+    return p.string();  // the bytes as the system gave them
   }
 }
 
