@@ -13,12 +13,12 @@ async function pingsWhile(promise) {
   const times = [];
   let failed = 0;
   await pause(300);
-  while (running) {
+  do {
     const ms = await timePing({ limitMs: 20000 });
     if (ms === null) failed++;
     else times.push(ms);
     await pause(100);
-  }
+  } while (running);
   return { times, failed };
 }
 
@@ -30,7 +30,12 @@ try {
   for (let i = 0; i < 30; i++) idle.push(await timePing());
   console.log(`idle: /ping median ${median(idle).toFixed(2)} ms, max ${Math.max(...idle).toFixed(2)} ms`);
   for (const [name, run] of Object.entries(loads({ port: 47815, token: host.token }))) {
-    const { times, failed } = await pingsWhile(run());
+    // A load the host ends at once is sent again and again for 4 s.
+    const repeated = (async () => {
+      const until = Date.now() + 4000;
+      do await run(); while (Date.now() < until);
+    })();
+    const { times, failed } = await pingsWhile(repeated);
     const summary = times.length
       ? `median ${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms over ${times.length} pings`
       : 'no ping answered';
