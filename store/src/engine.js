@@ -236,7 +236,7 @@ function makeGenerator(DATA) {
   // and the texts that fuzzy matching compares against, analysed. Built on
   // the first review, not on load: the page loads every kit's generator to
   // recognise a form but reviews with one.
-  var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {};
+  var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
   var carriers = {}, senseOnly = [], vocabulary = [], total = 0, prepared = false;
   function note(table, text, entry) {
     var key = compact(text);
@@ -285,6 +285,7 @@ function makeGenerator(DATA) {
       if (like) {
         index[c].texts = index[c].texts.concat(like.texts);
         generic[like.choice.label] = true;
+        if (index[c].choice.ctx) (variants[like.choice.label] = variants[like.choice.label] || {})[index[c].choice.ctx] = true;
       }
     }
     // Which entries carry each word, and those with a text of senses alone
@@ -367,7 +368,8 @@ function makeGenerator(DATA) {
   // part).
   var RELATED = { ship: { turret: 0.25 }, turret: { ship: 0.5 }, eva: { foot: 0.25 }, foot: { eva: 0.25 } };
   function affinity(ch, setting) {
-    if (!ch.ctx) return 0.5;
+    // An action for every setting, unless the form's setting has its own.
+    if (!ch.ctx) return variants[ch.label] && variants[ch.label][mainSetting(setting)] ? 0 : 0.5;
     var v = setting[ch.ctx] || 0, rel = RELATED[ch.ctx] || {};
     for (var r in rel) v += rel[r] * (setting[r] || 0);
     return Math.min(1, v);
@@ -425,7 +427,9 @@ function makeGenerator(DATA) {
     for (var i = 0; i < texts.length; i++) if (texts[i].key === key) { named = texts[i]; break; }
     var senses = senseAgreement(typed.senses, named.senses);
     if (!senses || senses[1]) return null;
-    var elsewhere = main && one.ctx && one.ctx !== main && !typed.setting && !(RELATED[main] && RELATED[main][one.ctx]);
+    // Headlights are for every setting, but on foot there is the flashlight.
+    var elsewhere = main && !typed.setting && one.ctx !== main &&
+      (one.ctx ? !(RELATED[main] && RELATED[main][one.ctx]) : !!(variants[one.label] && variants[one.label][main]));
     return !elsewhere || own && !generic[one.label] ? one : null;
   }
 

@@ -140,12 +140,14 @@ test('every action\'s name as printed in the form\'s list, copied into a box, gi
 
 test('the form\'s setting decides between the same action on foot, in a vehicle and in the ship', () => {
   const gen = loadGenerator('gamepad');
-  const onFoot = { GP_A_CROSS: 'jump', GP_B_CIRCLE: 'crouch', GP_X_SQUARE: 'reload', GP_RT_R2: 'shoot', GP_RS_X: 'look left right', GP_LB_L1: 'change camera' };
+  const onFoot = { GP_A_CROSS: 'jump', GP_B_CIRCLE: 'crouch', GP_X_SQUARE: 'reload', GP_RT_R2: 'shoot', GP_RS_X: 'look left right', GP_LB_L1: 'change camera', GP_Y_TRIANGLE: 'lights' };
   const driving = { GP_A_CROSS: 'handbrake', GP_B_CIRCLE: 'horn', GP_LS_X: 'steering', GP_RT_R2: 'accelerate', GP_RS_X: 'look left right', GP_LB_L1: 'change camera' };
   const flying = { GP_A_CROSS: 'boost', GP_B_CIRCLE: 'spacebrake', GP_LS_X: 'strafe left right', GP_RT_R2: 'fire guns', GP_RS_X: 'look left right', GP_LB_L1: 'change camera' };
   const got = (values, box) => { const r = gen.review(values).find((x) => x.key === box); return [r.status, r.label]; };
   assert.deepEqual(got(onFoot, 'GP_RS_X'), ['guess', 'OnFoot: Turn head left / right']);
   assert.deepEqual(got(onFoot, 'GP_LB_L1'), ['guess', 'OnFoot: Third person view']);
+  assert.deepEqual(got(onFoot, 'GP_Y_TRIANGLE'), ['guess', 'OnFoot: Flashlight']);
+  assert.deepEqual(got(onFoot, 'GP_RT_R2'), ['guess', 'OnFoot: Fire weapon']);
   assert.deepEqual(got(driving, 'GP_RS_X'), ['guess', 'Vehicle: Vehicle look left / right']);
   assert.deepEqual(got(driving, 'GP_LB_L1'), ['guess', 'Vehicle: Vehicle camera']);
   assert.deepEqual(got(flying, 'GP_RS_X'), ['exact', 'View: Look left / right']);
