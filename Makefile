@@ -1,5 +1,8 @@
 # Thin targets; the work is in scripts/.
-.PHONY: build run test store windows bench clean
+.PHONY: build run test store windows bench fuzz clean
+
+# How long `make fuzz` runs each fuzz target, in seconds (`make test`: 30).
+FUZZ_SECONDS ?= 300
 
 build:
 	@scripts/build
@@ -18,6 +21,9 @@ windows:
 
 bench:
 	@scripts/bench
+
+fuzz:
+	@scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build dist store/dist

@@ -13,7 +13,7 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 // UTF-8 to code points; a malformed sequence is one replacement character.
-std::u32string codePointsOf(std::string_view s) {
+[[maybe_unused]] std::u32string codePointsOf(std::string_view s) {
   std::u32string out;
   for (std::size_t i = 0; i < s.size();) {
     auto c = static_cast<unsigned char>(s[i]);
@@ -33,7 +33,7 @@ std::u32string codePointsOf(std::string_view s) {
   return out;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+[[maybe_unused]] void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
