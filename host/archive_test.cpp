@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backup_test_util.h"
+#include "server_stack_test_util.h"
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
@@ -205,7 +206,9 @@ TEST(Archive, DeepMetadataIsOneUnreadableFieldNotACrash) {
               R"({"channel":)" + deep + R"(,"kind":"settings"})");
   writeBackup(joinPath(dir, "SC-LIVE-20250301-000000.zip"), {"USER.cfg"}, R"({"when":"2025-03-01T00:00:00Z"})");
   std::vector<std::string> names;
-  for (const auto& b : listBackups()) names.push_back(b.Name + ":" + b.Kind + ":" + b.Channel);
+  onServerStack([&] {
+    for (const auto& b : listBackups()) names.push_back(b.Name + ":" + b.Kind + ":" + b.Channel);
+  });
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"SC-LIVE-20250101-000000-settings.zip:settings:", "SC-LIVE-20250301-000000.zip::"}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "server_stack_test_util.h"
+
 TEST(JsonText, WritesRecordsInDeclaredOrderAndEscapesHtmlCharacters) {
   struct Case {
     Json value;
@@ -105,11 +107,13 @@ TEST(DecodeJSON, DeepNestingIsRefusedWithoutParsing) {
       {R"({"path":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{"})", true},
       {R"({"path":"x"})" + deep, true},  // only the first value counts
   };
-  for (const auto& c : cases) {
-    std::string path;
-    auto r = decodeJSON(c.body, {{"Path", &path}});
-    EXPECT_EQ(r.ok(), c.ok) << c.body.substr(0, 60);
-  }
+  onServerStack([&] {
+    for (const auto& c : cases) {
+      std::string path;
+      auto r = decodeJSON(c.body, {{"Path", &path}});
+      EXPECT_EQ(r.ok(), c.ok) << c.body.substr(0, 60);
+    }
+  });
   EXPECT_FALSE(parseOutsideJSON(deep));
   EXPECT_TRUE(parseOutsideJSON(R"({"a":[[1]]})"));
 }
