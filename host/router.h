@@ -44,6 +44,9 @@ struct HttpResponse {
   // Bytes that live for the whole run (the page, pdf-lib), sent without a
   // copy when `body` is empty.
   std::string_view fixedBody;
+  // A body written piece by piece for as long as the route wants (server-
+  // sent events); `write` answers false once the client has gone.
+  std::function<void(const std::function<bool(std::string_view)>& write)> stream;
 
   void setHeader(const std::string& name, const std::string& value);
   std::string header(const std::string& name) const;

@@ -1,6 +1,7 @@
 #include "routes.h"
 
 #include "bindings_api.h"
+#include "input_stream.h"
 #include "settings_api.h"
 #include "store.h"
 
@@ -8,4 +9,5 @@ void registerRoutes(Router& router, const Guard& guard) {
   registerSC(router, guard);
   registerStore(router, guard);
   registerSettings(router, guard);
+  registerInputStream(router, guard);
 }

@@ -376,17 +376,26 @@ class Working {
   Exchange& ex_;
 };
 
-void toResponse(const HttpResponse& in, httplib::Response& out) {
+void toResponse(const HttpResponse& in, httplib::Response& out, const httplib::Server* server) {
   out.status = in.status;
   std::string contentType;
   for (const auto& [name, value] : in.headers) {
-    if (in.body.empty() && !in.fixedBody.empty() && name == "Content-Type") {
+    if ((in.stream || (in.body.empty() && !in.fixedBody.empty())) && name == "Content-Type") {
       contentType = value;
       continue;
     }
     out.set_header(name, value);
   }
-  if (!in.body.empty()) {
+  if (in.stream) {
+    // Written for as long as the route wants; a stopping server or a client
+    // that went away ends it.
+    auto stream = in.stream;
+    out.set_chunked_content_provider(contentType, [stream, server](std::size_t, httplib::DataSink& sink) {
+      stream([&](std::string_view piece) { return server->is_running() && sink.write(piece.data(), piece.size()); });
+      sink.done();
+      return true;
+    });
+  } else if (!in.body.empty()) {
     out.body = in.body;
   } else if (!in.fixedBody.empty()) {
     auto bytes = in.fixedBody;
@@ -484,7 +493,7 @@ class HttpListener : public Listener {
   int port() const override { return port_; }
 
   void serve(const Router& router) override {
-    auto plain = [&router](const httplib::Request&, httplib::Response& res) {
+    auto plain = [this, &router](const httplib::Request&, httplib::Response& res) {
       auto& ex = *tExchange;
       auto request = toRequest(ex);
       HttpResponse response;
@@ -492,9 +501,9 @@ class HttpListener : public Listener {
         Working working(ex);
         router.dispatch(request, response);
       }
-      toResponse(response, res);
+      toResponse(response, res, &server_);
     };
-    auto withBody = [&router](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
+    auto withBody = [this, &router](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
       auto& ex = *tExchange;
       auto request = toRequest(ex);
       HttpResponse response;
@@ -523,7 +532,7 @@ class HttpListener : public Listener {
       } else {
         router.dispatch(request, response);
       }
-      toResponse(response, res);
+      toResponse(response, res, &server_);
     };
     const std::string any = "/";
     server_.Get(any, plain);
