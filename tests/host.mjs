@@ -49,8 +49,10 @@ export async function waitForExit(child, timeoutMs) {
 
 // Starts build/korvane (or the short-timing build) in a sandbox and waits
 // for its "/ping". Returns the child, the sandbox and the page's token.
-export async function startHost({ binary = 'korvane', sandbox = makeSandbox(), port = PORT } = {}) {
-  const child = spawn(path.join(ROOT, 'build', binary), [], { env: sandbox.env, stdio: 'ignore' });
+// `stdin: 'pipe'` keeps the child's standard input open for the test to write
+// (the virtual joysticks of korvane_virtualpads).
+export async function startHost({ binary = 'korvane', sandbox = makeSandbox(), port = PORT, stdin = 'ignore' } = {}) {
+  const child = spawn(path.join(ROOT, 'build', binary), [], { env: sandbox.env, stdio: [stdin, 'ignore', 'ignore'] });
   if (!(await waitForPing(port)) || child.exitCode !== null) {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);

@@ -65,7 +65,8 @@ test('"Shown as" picks a profile and keeps the results; "Reset session" clears t
   const id = 'Mystery stick (Vendor: 1234 Product: 5678)';
   await p.add({ id, buttons: 20, axes: 2 });
   await p.frames();
-  assert.equal(await p.text('#devMeta'), 'Mystery stick - 20 buttons, 2 axes - USB 1234:5678');
+  // in the app the line ends with where the figures come from
+  assert.equal(await p.text('#devMeta'), 'Mystery stick - 20 buttons, 2 axes - USB 1234:5678 - browser');
   assert.equal(await p.text('#tabs .tab b'), 'Mystery stick');
   assert.equal(await page.locator('#otherChips .chip').count(), 20);
   const options = await page.locator('#profSel option').allTextContents();

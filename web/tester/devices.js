@@ -8,6 +8,7 @@ import { lsGet, lsRemove, lsSet } from '../shell/storage.js';
 import { checkDriftTarget } from './drift.js';
 import { pads } from './gamepads.js';
 import { buildUI } from './live-view.js';
+import { NATIVE_INDEX, native } from './native.js';
 import { NEVER, carrySession, newSession } from './session.js';
 import { $, pad, sess, sessions, ui } from './state.js';
 
@@ -27,13 +28,28 @@ export function refreshDevices() {
   const present = new Set();
   for (const gp of list) {
     present.add(gp.index);
-    const s = sessions.get(gp.index);
+    const s = sessions.get(gp.index) || fromHostAlone(gp);
     if (!s || s.id !== gp.id || s.nb !== gp.buttons.length || s.na !== gp.axes.length) sessions.set(gp.index, newSession(gp));
+    else sessions.set(gp.index, s);
   }
   for (const i of [...sessions.keys()]) if (!present.has(i)) sessions.delete(i);
   if (ui.cur === null || !present.has(ui.cur)) ui.cur = list[0].index;
   buildTabs();
   selectPad(ui.cur);
+}
+
+// A device first seen by the host alone keeps its results when the browser
+// starts showing it too (once pressed): its session moves to the browser's
+// index when the counts agree.
+function fromHostAlone(gp) {
+  if (!gp.native || gp.index >= NATIVE_INDEX) return null;
+  const at = NATIVE_INDEX + gp.native.id;
+  const s = sessions.get(at);
+  if (!s || s.nb !== gp.buttons.length || s.na !== gp.axes.length) return null;
+  sessions.delete(at);
+  s.id = gp.id;
+  if (ui.cur === at) ui.cur = gp.index;
+  return s;
 }
 
 function buildTabs() {
@@ -80,7 +96,9 @@ export function selectPad(index) {
   if (!gp || !s) { checkDriftTarget(); return; }
   buildProfSel(s);
   const vp = vidpid(s.id);
-  $('devMeta').textContent = cleanName(s.id) + ' - ' + s.nb + ' buttons, ' + s.na + ' axes' + (vp ? ' - USB ' + vp : '');
+  // In the app the line also says where the figures come from.
+  const source = native.started ? (gp.native ? ' - native' : ' - browser') : '';
+  $('devMeta').textContent = cleanName(s.id) + ' - ' + s.nb + ' buttons, ' + s.na + ' axes' + (vp ? ' - USB ' + vp : '') + source;
   buildUI(gp, s);
   checkDriftTarget();
 }

@@ -2,6 +2,7 @@
 // selected one drawn.
 import { updAxes } from './axes.js';
 import { driftSample } from './drift.js';
+import { pads } from './gamepads.js';
 import { drawPanel, drawTabRing, updateChips, updateTags } from './live-view.js';
 import { isActive, track } from './session.js';
 import { sess, sessions, ui } from './state.js';
@@ -11,11 +12,10 @@ import { renderSummary } from './summary.js';
 export function tick(t) {
   try {
     sizeSticksIfResized();
-    const list = navigator.getGamepads() || [];
+    const list = pads();
     let selected = null;
     for (let k = 0; k < list.length; k++) {
       const gp = list[k];
-      if (!gp) continue;
       if (gp.index === ui.cur) selected = gp;
       const s = sessions.get(gp.index);
       if (!s) continue;

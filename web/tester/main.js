@@ -14,6 +14,7 @@ import { onProfileChange, refreshDevices, resetSession, selectPad } from './devi
 import { startDrift } from './drift.js';
 import { tick } from './frame-loop.js';
 import { pads } from './gamepads.js';
+import { startNative } from './native.js';
 import { rateTick } from './report-rate.js';
 import { rumble } from './rumble.js';
 import { saveReport } from './save-report.js';
@@ -57,6 +58,7 @@ function startTester() {
     $('waiting').innerHTML =
       '<h2>This browser does not support controllers</h2><p>Use a current version of Chrome, Edge or Firefox.</p>';
   } else {
+    startNative(refreshDevices);
     refreshDevices();
     requestAnimationFrame(tick);
   }

@@ -1,5 +1,6 @@
 // The selected gamepad's report rate, counted by a 1 ms timer over
-// one-second windows.
+// one-second windows; for a device the host reads, the host's count of the
+// device's own reports.
 import { countReport } from './session.js';
 import { $, pad, sess, ui } from './state.js';
 
@@ -8,11 +9,11 @@ export function rateTick() {
   const gp = pad();
   const s = sess();
   if (!gp || !s) return;
-  countReport(s, gp);
+  if (!gp.native) countReport(s, gp);
   const now = performance.now();
   const elapsed = now - ui.rateWindowStart;
   if (elapsed < 1000) return;
-  const hz = s.tsCount * 1000 / elapsed;
+  const hz = gp.native ? gp.native.rate : s.tsCount * 1000 / elapsed;
   s.tsCount = 0;
   ui.rateWindowStart = now;
   if (hz > 5) {

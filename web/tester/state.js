@@ -2,6 +2,8 @@
 // session per gamepad index, the selected index, what was rendered for it
 // and the drift run in progress. Kept on one record so every page module
 // reads and writes the same values.
+import { pads } from './gamepads.js';
+
 export const sessions = new Map();
 
 export const ui = {
@@ -15,13 +17,11 @@ export const ui = {
 
 export const $ = (id) => document.getElementById(id);
 
-// The selected gamepad, read afresh from the browser's list.
+// The selected gamepad, read afresh from the browser's list (and the host's).
 export function pad() {
-  if (ui.cur === null || typeof navigator === 'undefined' || typeof navigator.getGamepads !== 'function') return null;
-  let list;
-  try { list = navigator.getGamepads(); } catch (e) { return null; }
-  if (!list) return null;
-  for (let i = 0; i < list.length; i++) if (list[i] && list[i].index === ui.cur) return list[i];
+  if (ui.cur === null) return null;
+  const list = pads();
+  for (let i = 0; i < list.length; i++) if (list[i].index === ui.cur) return list[i];
   return null;
 }
 
