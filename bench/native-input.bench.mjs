@@ -33,19 +33,30 @@ try {
   const idle = await cpuPercent(host.child.pid, 5);
 
   const page = await browser.newPage({ viewport: { width: 1500, height: 1000 } });
+  // The stream's handlers run outside the frame callback: timed here, their
+  // time spread over the frames belongs to the page's cost per frame.
+  await page.addInitScript(() => {
+    window.kvnHandlers = { ms: 0, n: 0 };
+    const add = EventSource.prototype.addEventListener;
+    EventSource.prototype.addEventListener = function (type, fn, ...rest) {
+      return add.call(this, type, (e) => {
+        const t = performance.now();
+        try { fn(e); } finally { kvnHandlers.ms += performance.now() - t; kvnHandlers.n++; }
+      }, ...rest);
+    };
+  });
   await page.goto(host.base + '/');
   await page.waitForFunction(() => document.querySelectorAll('#tabs .tab').length === 2, null, { timeout: 20000 });
   await page.waitForTimeout(2500); // warm-up: a full rate window
   const rates = await page.evaluate(() => [...pads()].map((p) => p.native && p.native.rate));
   await browser.startTracing(page, { categories: ['devtools.timeline'] });
+  const before = await page.evaluate(() => ({ ...kvnHandlers }));
   const busy = await cpuPercent(host.child.pid, SECONDS);
+  const after = await page.evaluate(() => ({ ...kvnHandlers }));
   const trace = JSON.parse((await browser.stopTracing()).toString());
   const frames = frameTimes(trace);
-  // The stream's event handlers run outside the frame callback: their script
-  // time, spread over the frames, belongs to the page's cost per frame.
-  const handlers = trace.traceEvents.filter((e) => e.name === 'EventDispatch' && e.ph === 'X' &&
-    ['input', 'status'].includes(e.args?.data?.type));
-  const handlerMs = handlers.reduce((s, e) => s + (e.tdur || 0), 0) / 1000;
+  const handlers = { length: after.n - before.n };
+  const handlerMs = after.ms - before.ms;
   const frameMs = frames.reduce((s, f) => s + f.tdur, 0) / frames.length;
 
   console.log(`native input: two devices at ${RATE} reports a second (measured by the host: ${rates.join(' and ')} Hz)`);

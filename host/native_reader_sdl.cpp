@@ -204,6 +204,9 @@ void NativeInput::readLoop() {
   // The host owns its signals, and nothing here has a window to focus.
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // Every device through the kernel's evdev driver, whose record of reports
+  // gives the report rate (SDL's HIDAPI drivers read hidraw, which has none).
+  sdl.SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
   if (sdl.Init(SDL_INIT_JOYSTICK) != 0)
     return publishStatus(false,
                          std::string("SDL could not start: ") + sdl.GetError());
