@@ -16,14 +16,12 @@
 #include "router.h"
 
 /// The "status" event's text for a state.
-std::string statusEvent(const NativeState &state);
+std::string statusEvent(const NativeState& state);
 /// The "input" event's text for the devices whose Serial differs from
 /// `sent` (which it updates), or empty text when none did.
-std::string inputEvent(const NativeState &state,
-                       std::map<int, std::uint64_t> &sent);
+std::string inputEvent(const NativeState& state, std::map<int, std::uint64_t>& sent);
 
 /// Streams `input` to each listener until it goes away.
-void registerInputStream(Router &router, const Guard &guard,
-                         NativeInput &input);
+void registerInputStream(Router& router, const Guard& guard, NativeInput& input);
 /// Registers the stream on the program's one NativeInput.
-void registerInputStream(Router &router, const Guard &guard);
+void registerInputStream(Router& router, const Guard& guard);

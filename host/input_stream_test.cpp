@@ -39,12 +39,13 @@ TEST(InputStream, StatusNamesDevicesAndWhyInputIsOff) {
 TEST(InputStream, InputCarriesOnlyDevicesThatChanged) {
   auto s = sample();
   std::map<int, std::uint64_t> sent;
-  EXPECT_EQ(inputEvent(s, sent), "event: input\ndata: "
-                                 "{\"devices\":[{\"id\":7,\"b\":\"0100\",\"a\":"
-                                 "[0.1235,-1.0],\"h\":[2],\"rate\":998}]}\n\n");
+  EXPECT_EQ(inputEvent(s, sent),
+            "event: input\ndata: "
+            "{\"devices\":[{\"id\":7,\"b\":\"0100\",\"a\":"
+            "[0.1235,-1.0],\"h\":[2],\"rate\":998}]}\n\n");
   EXPECT_EQ(inputEvent(s, sent), "");
   s.Devices[0].Serial = 4;
   EXPECT_NE(inputEvent(s, sent), "");
 }
 
-} // namespace
+}  // namespace

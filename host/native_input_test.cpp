@@ -2,6 +2,7 @@
 // controllers, a real client reads the event stream.
 #include "native_input.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -11,8 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include <SDL2/SDL.h>
 
 #include "input_stream.h"
 #include "server.h"
@@ -31,23 +30,21 @@ struct Event {
 
 // Reads server-sent events on a thread of its own until told to stop.
 class EventReader {
-public:
-  EventReader(int port, const std::string &target, const std::string &host) {
+ public:
+  EventReader(int port, const std::string& target, const std::string& host) {
     thread_ = std::thread([this, port, target, host] {
       httplib::Client client("127.0.0.1", port);
       client.set_read_timeout(30, 0);
-      auto res = client.Get(
-          target, {{"Host", host}}, [this](const char *data, std::size_t n) {
-            std::lock_guard<std::mutex> hold(lock_);
-            buffer_.append(data, n);
-            for (auto end = buffer_.find("\n\n"); end != std::string::npos;
-                 end = buffer_.find("\n\n")) {
-              parse(buffer_.substr(0, end));
-              buffer_.erase(0, end + 2);
-            }
-            arrived_.notify_all();
-            return !quit_;
-          });
+      auto res = client.Get(target, {{"Host", host}}, [this](const char* data, std::size_t n) {
+        std::lock_guard<std::mutex> hold(lock_);
+        buffer_.append(data, n);
+        for (auto end = buffer_.find("\n\n"); end != std::string::npos; end = buffer_.find("\n\n")) {
+          parse(buffer_.substr(0, end));
+          buffer_.erase(0, end + 2);
+        }
+        arrived_.notify_all();
+        return !quit_;
+      });
       std::lock_guard<std::mutex> hold(lock_);
       status_ = res ? res->status : -1;
       done_ = true;
@@ -63,18 +60,16 @@ public:
   }
   // The first event (taken off the queue, with those before it) that passes
   // `want`; a generous limit only keeps a broken build from hanging.
-  std::optional<Event> next(const std::function<bool(const Event &)> &want) {
+  std::optional<Event> next(const std::function<bool(const Event&)>& want) {
     std::unique_lock<std::mutex> hold(lock_);
     auto until = std::chrono::steady_clock::now() + 20s;
     for (;;) {
       while (!events_.empty()) {
         Event e = std::move(events_.front());
         events_.pop_front();
-        if (want(e))
-          return e;
+        if (want(e)) return e;
       }
-      if (done_ || arrived_.wait_until(hold, until) == std::cv_status::timeout)
-        return std::nullopt;
+      if (done_ || arrived_.wait_until(hold, until) == std::cv_status::timeout) return std::nullopt;
     }
   }
   int status() {
@@ -83,23 +78,19 @@ public:
     return status_;
   }
 
-private:
-  void parse(const std::string &block) {
+ private:
+  void parse(const std::string& block) {
     Event e;
     std::size_t at = 0;
     while (at < block.size()) {
       auto end = block.find('\n', at);
-      if (end == std::string::npos)
-        end = block.size();
+      if (end == std::string::npos) end = block.size();
       auto line = block.substr(at, end - at);
-      if (line.rfind("event: ", 0) == 0)
-        e.name = line.substr(7);
-      if (line.rfind("data: ", 0) == 0)
-        e.data = Json::parse(line.substr(6));
+      if (line.rfind("event: ", 0) == 0) e.name = line.substr(7);
+      if (line.rfind("data: ", 0) == 0) e.data = Json::parse(line.substr(6));
       at = end + 1;
     }
-    if (!e.name.empty())
-      events_.push_back(std::move(e));
+    if (!e.name.empty()) events_.push_back(std::move(e));
   }
 
   std::mutex lock_;
@@ -112,15 +103,14 @@ private:
 };
 
 // The device entry of an event by name or id, or null.
-const Json *device(const Event &e, const std::string &key, const Json &value) {
-  for (const auto &d : e.data["devices"])
-    if (d.contains(key) && d[key] == value)
-      return &d;
+const Json* device(const Event& e, const std::string& key, const Json& value) {
+  for (const auto& d : e.data["devices"])
+    if (d.contains(key) && d[key] == value) return &d;
   return nullptr;
 }
 
 class NativeInputLive : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     pads_.attach({"VPC VMAX Prime Throttle", 0x3344, 0x8196, 51, 8, 2});
     pads_.attach({"Rate Pad", 0x1234, 0x5678, 4, 0, 0});
@@ -139,16 +129,13 @@ protected:
     input_.reset();
     nativeInputHooks() = {};
   }
-  std::unique_ptr<EventReader> open(const std::string &token = kToken) {
-    return std::make_unique<EventReader>(listener_->port(),
-                                         "/api/input/stream?t=" + token,
-                                         listener_->address());
+  std::unique_ptr<EventReader> open(const std::string& token = kToken) {
+    return std::make_unique<EventReader>(listener_->port(), "/api/input/stream?t=" + token, listener_->address());
   }
   // Waits (with a limit against hanging) until the reader has stopped.
   bool readerStops() {
     for (int i = 0; i < 1000; ++i) {
-      if (!input_->reading())
-        return true;
+      if (!input_->reading()) return true;
       std::this_thread::sleep_for(10ms);
     }
     return false;
@@ -173,13 +160,11 @@ TEST_F(NativeInputLive, NothingIsReadWhileNobodyListens) {
 
 TEST_F(NativeInputLive, StatusListsEveryDeviceWithIdsAndCounts) {
   auto stream = open();
-  auto status = stream->next([](const Event &e) {
-    return e.name == "status" && e.data["devices"].size() == 2;
-  });
+  auto status = stream->next([](const Event& e) { return e.name == "status" && e.data["devices"].size() == 2; });
   ASSERT_TRUE(status);
   EXPECT_EQ(status->data["on"], true);
   EXPECT_EQ(status->data["why"], "");
-  const Json *vmax = device(*status, "vidpid", "3344:8196");
+  const Json* vmax = device(*status, "vidpid", "3344:8196");
   ASSERT_TRUE(vmax);
   EXPECT_EQ((*vmax)["name"], "VPC VMAX Prime Throttle");
   EXPECT_EQ((*vmax)["buttons"], 51);
@@ -190,35 +175,25 @@ TEST_F(NativeInputLive, StatusListsEveryDeviceWithIdsAndCounts) {
 
 TEST_F(NativeInputLive, EveryButtonAxisAndHatReachesThePage) {
   auto stream = open();
-  auto status = stream->next([](const Event &e) {
-    return e.name == "status" && e.data["devices"].size() == 2;
-  });
+  auto status = stream->next([](const Event& e) { return e.name == "status" && e.data["devices"].size() == 2; });
   ASSERT_TRUE(status);
   Json id = (*device(*status, "vidpid", "3344:8196"))["id"];
   struct Case {
     std::function<void()> act;
-    std::function<bool(const Json &)> seen;
+    std::function<bool(const Json&)> seen;
   };
   const Case cases[] = {
-      {[&] { pads_.button(0, 50, true); },
-       [](const Json &d) { return d["b"].get<std::string>()[50] == '1'; }},
-      {[&] { pads_.button(0, 32, true); },
-       [](const Json &d) { return d["b"].get<std::string>()[32] == '1'; }},
-      {[&] { pads_.button(0, 50, false); },
-       [](const Json &d) { return d["b"].get<std::string>()[50] == '0'; }},
-      {[&] { pads_.axis(0, 7, 0.5); },
-       [](const Json &d) {
-         return std::abs(d["a"][7].get<double>() - 0.5) < 0.001;
-       }},
-      {[&] { pads_.axis(0, 0, -1); },
-       [](const Json &d) { return d["a"][0] == -1.0; }},
-      {[&] { pads_.hat(0, 1, SDL_HAT_DOWN); },
-       [](const Json &d) { return d["h"][1] == 4; }},
+      {[&] { pads_.button(0, 50, true); }, [](const Json& d) { return d["b"].get<std::string>()[50] == '1'; }},
+      {[&] { pads_.button(0, 32, true); }, [](const Json& d) { return d["b"].get<std::string>()[32] == '1'; }},
+      {[&] { pads_.button(0, 50, false); }, [](const Json& d) { return d["b"].get<std::string>()[50] == '0'; }},
+      {[&] { pads_.axis(0, 7, 0.5); }, [](const Json& d) { return std::abs(d["a"][7].get<double>() - 0.5) < 0.001; }},
+      {[&] { pads_.axis(0, 0, -1); }, [](const Json& d) { return d["a"][0] == -1.0; }},
+      {[&] { pads_.hat(0, 1, SDL_HAT_DOWN); }, [](const Json& d) { return d["h"][1] == 4; }},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     c.act();
-    auto got = stream->next([&](const Event &e) {
-      const Json *d = e.name == "input" ? device(e, "id", id) : nullptr;
+    auto got = stream->next([&](const Event& e) {
+      const Json* d = e.name == "input" ? device(e, "id", id) : nullptr;
       return d && c.seen(*d);
     });
     EXPECT_TRUE(got);
@@ -230,19 +205,16 @@ TEST_F(NativeInputLive, EveryButtonAxisAndHatReachesThePage) {
 
 TEST_F(NativeInputLive, ReportRateIsCountedFromTheDevicesReports) {
   auto stream = open();
-  auto status = stream->next([](const Event &e) {
-    return e.name == "status" && e.data["devices"].size() == 2;
-  });
+  auto status = stream->next([](const Event& e) { return e.name == "status" && e.data["devices"].size() == 2; });
   ASSERT_TRUE(status);
   Json id = (*device(*status, "vidpid", "1234:5678"))["id"];
   pads_.reports(1, 250);
   // Well past the first second, the window is full.
   auto start = std::chrono::steady_clock::now();
   int rate = 0, events = 0;
-  auto got = stream->next([&](const Event &e) {
-    const Json *d = e.name == "input" ? device(e, "id", id) : nullptr;
-    if (!d)
-      return false;
+  auto got = stream->next([&](const Event& e) {
+    const Json* d = e.name == "input" ? device(e, "id", id) : nullptr;
+    if (!d) return false;
     ++events;
     rate = (*d)["rate"];
     return std::chrono::steady_clock::now() - start > 1500ms;
@@ -250,29 +222,25 @@ TEST_F(NativeInputLive, ReportRateIsCountedFromTheDevicesReports) {
   ASSERT_TRUE(got);
   EXPECT_NEAR(rate, 250, 250 * 0.05);
   // At most one event per frame although the device reports 250 times a second.
-  auto spent = std::chrono::duration<double, std::milli>(
-                   std::chrono::steady_clock::now() - start)
-                   .count();
+  auto spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LE(events, spent / 16 + 2);
 }
 
 TEST_F(NativeInputLive, ReadingStopsWhenThePageGoes) {
   {
     auto stream = open();
-    ASSERT_TRUE(
-        stream->next([](const Event &e) { return e.name == "status"; }));
+    ASSERT_TRUE(stream->next([](const Event& e) { return e.name == "status"; }));
     EXPECT_TRUE(input_->reading());
   }
   EXPECT_TRUE(readerStops());
 }
 
 TEST_F(NativeInputLive, StreamNeedsTheToken) {
-  for (const std::string &token : {std::string(), std::string(47, '0') + "x",
-                                   kToken.substr(0, 47) + "0"}) {
+  for (const std::string& token : {std::string(), std::string(47, '0') + "x", kToken.substr(0, 47) + "0"}) {
     auto stream = open(token);
     EXPECT_EQ(stream->status(), 403) << token;
   }
   EXPECT_FALSE(input_->reading());
 }
 
-} // namespace
+}  // namespace

@@ -37,28 +37,27 @@ struct SdlApi {
   decltype(&SDL_JoystickSetVirtualButton) JoystickSetVirtualButton = nullptr;
   decltype(&SDL_JoystickSetVirtualAxis) JoystickSetVirtualAxis = nullptr;
   decltype(&SDL_JoystickSetVirtualHat) JoystickSetVirtualHat = nullptr;
-  decltype(&SDL_JoystickGetDeviceInstanceID) JoystickGetDeviceInstanceID =
-      nullptr;
+  decltype(&SDL_JoystickGetDeviceInstanceID) JoystickGetDeviceInstanceID = nullptr;
 };
 
 /// The loaded library's functions (loaded once, kept for the run), or why
 /// native input cannot run: the library is missing or too old.
-const Result<const SdlApi *> &sdlApi();
+const Result<const SdlApi*>& sdlApi();
 
 /// A device's input reports as the operating system records them, when the
 /// platform keeps such a record (Linux: one evdev SYN_REPORT per report,
 /// stamped by the kernel). Read on the reader thread only.
 class ReportFeed {
-public:
+ public:
   virtual ~ReportFeed() = default;
   /// Calls `arrived` with the time (ms, steady clock) of every report since
   /// the last call; false once the feed broke (the caller then counts
   /// reports itself).
-  virtual bool drain(const std::function<void(double)> &arrived) = 0;
+  virtual bool drain(const std::function<void(double)>& arrived) = 0;
 };
 
 /// A feed for the device at `path` (SDL_JoystickPath), or none.
-std::unique_ptr<ReportFeed> openReportFeed(const char *path);
+std::unique_ptr<ReportFeed> openReportFeed(const char* path);
 
 /// Why no device is readable although joysticks are plugged in (Linux:
 /// their device files refuse reading), or empty text.

@@ -11,20 +11,18 @@
 namespace {
 
 double nowMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace
+}  // namespace
 
 void VirtualPads::install() {
-  auto &hooks = nativeInputHooks();
-  hooks.started = [this](const SdlApi &sdl) { started(sdl); };
-  hooks.poll = [this](const SdlApi &sdl) { poll(sdl); };
+  auto& hooks = nativeInputHooks();
+  hooks.started = [this](const SdlApi& sdl) { started(sdl); };
+  hooks.poll = [this](const SdlApi& sdl) { poll(sdl); };
 }
 
-void VirtualPads::attach(const VirtualPadSpec &spec) {
+void VirtualPads::attach(const VirtualPadSpec& spec) {
   std::lock_guard<std::mutex> hold(lock_);
   specs_.push_back(spec);
 }
@@ -49,17 +47,15 @@ void VirtualPads::reports(int pad, int perSecond) {
   queue_.push_back({'r', pad, 0, static_cast<double>(perSecond)});
 }
 
-bool VirtualPads::command(const std::string &line) {
+bool VirtualPads::command(const std::string& line) {
   std::istringstream in(line);
   std::string verb;
   in >> verb;
   if (verb == "attach") {
     VirtualPadSpec spec;
     unsigned vendor = 0, product = 0;
-    in >> spec.Name >> std::hex >> vendor >> product >> std::dec >>
-        spec.Buttons >> spec.Axes >> spec.Hats;
-    if (!in)
-      return false;
+    in >> spec.Name >> std::hex >> vendor >> product >> std::dec >> spec.Buttons >> spec.Axes >> spec.Hats;
+    if (!in) return false;
     std::replace(spec.Name.begin(), spec.Name.end(), '_', ' ');
     spec.Vendor = static_cast<std::uint16_t>(vendor);
     spec.Product = static_cast<std::uint16_t>(product);
@@ -69,13 +65,11 @@ bool VirtualPads::command(const std::string &line) {
   int pad = 0, index = 0;
   double value = 0;
   if (verb == "reports") {
-    if (!(in >> pad >> value))
-      return false;
+    if (!(in >> pad >> value)) return false;
     reports(pad, static_cast<int>(value));
     return true;
   }
-  if (!(in >> pad >> index >> value))
-    return false;
+  if (!(in >> pad >> index >> value)) return false;
   if (verb == "button")
     button(pad, index, value != 0);
   else if (verb == "axis")
@@ -87,7 +81,7 @@ bool VirtualPads::command(const std::string &line) {
   return true;
 }
 
-void VirtualPads::open(const SdlApi &sdl, Pad &pad) {
+void VirtualPads::open(const SdlApi& sdl, Pad& pad) {
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
@@ -101,37 +95,30 @@ void VirtualPads::open(const SdlApi &sdl, Pad &pad) {
   pad.handle = index < 0 ? nullptr : sdl.JoystickOpen(index);
 }
 
-void VirtualPads::started(const SdlApi &sdl) {
+void VirtualPads::started(const SdlApi& sdl) {
   std::lock_guard<std::mutex> hold(lock_);
   pads_.clear();
-  for (const auto &spec : specs_) {
+  for (const auto& spec : specs_) {
     pads_.push_back(Pad{spec});
     open(sdl, pads_.back());
   }
 }
 
-void VirtualPads::poll(const SdlApi &sdl) {
+void VirtualPads::poll(const SdlApi& sdl) {
   std::lock_guard<std::mutex> hold(lock_);
-  while (pads_.size() < specs_.size()) { // attached while the reader runs
+  while (pads_.size() < specs_.size()) {  // attached while the reader runs
     pads_.push_back(Pad{specs_[pads_.size()]});
     open(sdl, pads_.back());
   }
   for (; !queue_.empty(); queue_.pop_front()) {
-    const auto &c = queue_.front();
-    if (c.pad < 0 || c.pad >= static_cast<int>(pads_.size()) ||
-        !pads_[c.pad].handle)
-      continue;
-    auto &pad = pads_[c.pad];
-    if (c.kind == 'b')
-      sdl.JoystickSetVirtualButton(pad.handle, c.index,
-                                   c.value != 0 ? SDL_PRESSED : SDL_RELEASED);
+    const auto& c = queue_.front();
+    if (c.pad < 0 || c.pad >= static_cast<int>(pads_.size()) || !pads_[c.pad].handle) continue;
+    auto& pad = pads_[c.pad];
+    if (c.kind == 'b') sdl.JoystickSetVirtualButton(pad.handle, c.index, c.value != 0 ? SDL_PRESSED : SDL_RELEASED);
     if (c.kind == 'a')
       sdl.JoystickSetVirtualAxis(pad.handle, c.index,
-                                 static_cast<Sint16>(std::lround(
-                                     std::clamp(c.value, -1.0, 1.0) * 32767)));
-    if (c.kind == 'h')
-      sdl.JoystickSetVirtualHat(pad.handle, c.index,
-                                static_cast<Uint8>(c.value));
+                                 static_cast<Sint16>(std::lround(std::clamp(c.value, -1.0, 1.0) * 32767)));
+    if (c.kind == 'h') sdl.JoystickSetVirtualHat(pad.handle, c.index, static_cast<Uint8>(c.value));
     if (c.kind == 'r') {
       pad.perSecond = static_cast<int>(c.value);
       pad.since = nowMs();
@@ -140,14 +127,11 @@ void VirtualPads::poll(const SdlApi &sdl) {
   }
   // At most one toggle per pass, so that each toggle is a report of its own.
   double now = nowMs();
-  for (auto &pad : pads_) {
-    if (!pad.handle || pad.perSecond <= 0 || pad.spec.Buttons == 0)
-      continue;
-    if (pad.toggled <
-        static_cast<long long>((now - pad.since) * pad.perSecond / 1000.0)) {
+  for (auto& pad : pads_) {
+    if (!pad.handle || pad.perSecond <= 0 || pad.spec.Buttons == 0) continue;
+    if (pad.toggled < static_cast<long long>((now - pad.since) * pad.perSecond / 1000.0)) {
       ++pad.toggled;
-      sdl.JoystickSetVirtualButton(
-          pad.handle, 0, pad.toggled % 2 ? SDL_PRESSED : SDL_RELEASED);
+      sdl.JoystickSetVirtualButton(pad.handle, 0, pad.toggled % 2 ? SDL_PRESSED : SDL_RELEASED);
     }
   }
 }

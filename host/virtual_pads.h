@@ -19,11 +19,11 @@ struct VirtualPadSpec {
 };
 
 class VirtualPads {
-public:
+ public:
   /// Makes every NativeInput created afterwards carry these devices.
   void install();
 
-  void attach(const VirtualPadSpec &spec);
+  void attach(const VirtualPadSpec& spec);
   void button(int pad, int index, bool down);
   void axis(int pad, int index, double value);
   void hat(int pad, int index, int bits);
@@ -33,27 +33,27 @@ public:
   /// One text command: "attach NAME VID PID BUTTONS AXES HATS" (hex ids,
   /// "_" for spaces in NAME), "button PAD I 0|1", "axis PAD I VALUE",
   /// "hat PAD I BITS", "reports PAD HZ". False when it is not one.
-  bool command(const std::string &line);
+  bool command(const std::string& line);
 
-private:
+ private:
   struct Change {
-    char kind; // 'b' button, 'a' axis, 'h' hat, 'r' report rate
+    char kind;  // 'b' button, 'a' axis, 'h' hat, 'r' report rate
     int pad, index;
     double value;
   };
   struct Pad {
     VirtualPadSpec spec;
-    _SDL_Joystick *handle = nullptr;
+    _SDL_Joystick* handle = nullptr;
     int perSecond = 0;
-    double since = 0;      // when the report schedule started (ms)
-    long long toggled = 0; // reports made on the schedule
+    double since = 0;       // when the report schedule started (ms)
+    long long toggled = 0;  // reports made on the schedule
   };
-  void started(const SdlApi &sdl);
-  void poll(const SdlApi &sdl);
-  void open(const SdlApi &sdl, Pad &pad);
+  void started(const SdlApi& sdl);
+  void poll(const SdlApi& sdl);
+  void open(const SdlApi& sdl, Pad& pad);
 
   std::mutex lock_;
-  std::vector<VirtualPadSpec> specs_; // all ever attached
+  std::vector<VirtualPadSpec> specs_;  // all ever attached
   std::deque<Change> queue_;
-  std::vector<Pad> pads_; // reader thread only
+  std::vector<Pad> pads_;  // reader thread only
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-VirtualPads &pads() {
+VirtualPads& pads() {
   static VirtualPads p;
   return p;
 }
@@ -18,10 +18,9 @@ VirtualPads &pads() {
 const bool kInstalled = [] {
   pads().install();
   std::thread([] {
-    for (std::string line; std::getline(std::cin, line);)
-      pads().command(line);
+    for (std::string line; std::getline(std::cin, line);) pads().command(line);
   }).detach();
   return true;
 }();
 
-} // namespace
+}  // namespace
