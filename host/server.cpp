@@ -11,6 +11,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -33,22 +36,26 @@ constexpr auto kIdleWait = std::chrono::seconds(5);       // for the first byte 
 constexpr auto kHeadDeadline = std::chrono::seconds(10);  // for the rest of its head
 constexpr time_t kIoSeconds = 5;                          // one read or write of a body or answer
 constexpr int kMaxThreads = 256;
+constexpr std::size_t kShedAtOnce = 32;
 
 // Connections that are waiting on their client (for a request, its head or
 // body, or to take an answer) may be shed to make room for a new one.
 class Connections {
  public:
   struct Entry {
+    explicit Entry(socket_t s) : sock(s) {}
     socket_t sock;
     bool waiting = true;
-    bool shed = false;
+    // Read by the connection's own thread between its waits: not every
+    // system wakes a poll when another thread shuts the socket down.
+    std::atomic<bool> shed{false};
     Clock::time_point since = Clock::now();
   };
   using Handle = std::list<Entry>::iterator;
 
   Handle join(socket_t sock) {
     std::lock_guard<std::mutex> hold(lock_);
-    return entries_.insert(entries_.end(), Entry{sock});
+    return entries_.emplace(entries_.end(), sock);
   }
   void leave(Handle h) {
     std::lock_guard<std::mutex> hold(lock_);
@@ -59,13 +66,19 @@ class Connections {
     if (h->waiting != waiting) h->since = Clock::now();
     h->waiting = waiting;
   }
-  // Ends the connection that has waited on its client the longest.
-  void shedOldestWaiting() {
+  // Ends the `count` connections that have waited on their clients the
+  // longest. Several at once, because a shed connection may take a moment
+  // to notice (its poll wakes in slices where shutting down wakes no poll)
+  // and a queue of new connections would wait that moment for each.
+  void shedOldestWaiting(std::size_t count) {
     std::lock_guard<std::mutex> hold(lock_);
-    Entry* oldest = nullptr;
+    std::vector<Entry*> waiting;
     for (auto& e : entries_)
-      if (e.waiting && !e.shed && (!oldest || e.since < oldest->since)) oldest = &e;
-    if (oldest) shed(*oldest);
+      if (e.waiting && !e.shed) waiting.push_back(&e);
+    count = std::min(count, waiting.size());
+    std::partial_sort(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(count), waiting.end(),
+                      [](const Entry* a, const Entry* b) { return a->since < b->since; });
+    for (std::size_t i = 0; i < count; ++i) shed(*waiting[i]);
   }
   void shedAllWaiting() {
     std::lock_guard<std::mutex> hold(lock_);
@@ -114,7 +127,7 @@ class ThreadPerConnection : public httplib::TaskQueue {
   void enqueue(std::function<void()> fn) override {
     {
       std::unique_lock<std::mutex> hold(lock_);
-      if (active_ >= kMaxThreads) connections_->shedOldestWaiting();
+      if (active_ >= kMaxThreads) connections_->shedOldestWaiting(kShedAtOnce);
       room_.wait(hold, [this] { return active_ < kMaxThreads; });
       ++active_;
     }
@@ -154,7 +167,7 @@ class ConnectionStream : public httplib::Stream {
  public:
   enum class Head { Ready, Closed, Refused };
 
-  explicit ConnectionStream(socket_t sock) : sock_(sock) {}
+  ConnectionStream(socket_t sock, const std::atomic<bool>& shed) : sock_(sock), shed_(shed) {}
 
   // Waits for the next request and reads its head within the limits.
   Head readHead(RequestHead& head, int& status) {
@@ -287,11 +300,16 @@ class ConnectionStream : public httplib::Stream {
   socket_t socket() const override { return sock_; }
 
  private:
+  // Waits in short slices, so a shed connection ends within one.
   bool waitReadable(Clock::time_point deadline) const {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    return httplib::detail::select_read(sock_, static_cast<time_t>(left / 1000),
-                                        static_cast<time_t>((left % 1000) * 1000)) > 0;
+    for (;;) {
+      if (shed_) return false;
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      auto slice = std::min<long long>(left, 250);
+      auto ready = httplib::detail::select_read(sock_, 0, static_cast<time_t>(slice * 1000));
+      if (ready != 0) return ready > 0;
+    }
   }
   // Appends what the socket has (at most 16 KB); 0 at its end, -1 on error.
   ssize_t fill() {
@@ -307,6 +325,7 @@ class ConnectionStream : public httplib::Stream {
   }
 
   socket_t sock_;
+  const std::atomic<bool>& shed_;
   std::string in_;  // received and not yet consumed from at_ on
   std::size_t at_ = 0;
   std::string replay_;
@@ -421,7 +440,7 @@ class VettingServer : public httplib::Server {
 
   void serveConnection(socket_t sock) {
     auto handle = connections_->join(sock);
-    ConnectionStream stream(sock);
+    ConnectionStream stream(sock, handle->shed);
     for (;;) {
       connections_->setWaiting(handle, true);
       Exchange ex;
