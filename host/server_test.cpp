@@ -464,7 +464,13 @@ TEST_F(LiveServer, PingAnswersWhileSlowSendersHoldEveryThread) {
 }
 
 TEST_F(LiveServer, HeadsMustArriveWithinTheirDeadline) {
+  // A head sent a byte a second never ends: it is cut off, not waited for.
   RawClient raw(listener_->port());
-  ASSERT_TRUE(raw.send("GET /ping HTTP/1.1\r\nHost: x\r\n"));
-  EXPECT_TRUE(raw.closedByServer(30));
+  ASSERT_TRUE(raw.send("GET /ping HTTP/1.1\r\nHost: x\r\nX-Slow: "));
+  bool closed = false;
+  for (int second = 0; second < 30 && !closed; ++second) {
+    raw.send("a");
+    closed = raw.closedByServer(1);
+  }
+  EXPECT_TRUE(closed);
 }
