@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "channel_path.h"
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
@@ -277,7 +278,8 @@ std::string targetInside(const std::string& channelDir, const std::string& entry
   auto target = (toPath(channelDir) / toPath(entry).make_preferred()).lexically_normal();
   auto rel = target.lexically_relative(base);
   if (rel.empty() || rel.is_absolute() || rel == "." || *rel.begin() == "..") return "";
-  return fromPath(toPath(channelDir) / toPath(entry).make_preferred());
+  // Into the folders as the game spelled them on this disk.
+  return channelPath(channelDir, entry);
 }
 
 Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps) {

@@ -6,10 +6,12 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "channel_path.h"
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
 #include "text.h"
+#include "wine_prefixes.h"
 
 const std::vector<std::string> channels = {"LIVE", "PTU", "EPTU", "TECH-PREVIEW", "HOTFIX"};
 
@@ -99,8 +101,8 @@ std::string starCitizenRoot(std::string_view path) {
 
 bool channelLooksInstalled(const std::string& channelDir) {
   if (!isDir(channelDir)) return false;
-  return isFile(joinPath(channelDir, "Data.p4k")) || isDir(joinPath(channelDir, "Bin64")) ||
-         isDir(joinPath(channelDir, "user"));
+  return isFile(channelPath(channelDir, "Data.p4k")) || isDir(channelPath(channelDir, "Bin64")) ||
+         isDir(channelPath(channelDir, "user"));
 }
 
 const std::string& launcherPathPattern() {
@@ -133,10 +135,11 @@ std::vector<std::string> hintsInText(std::string_view text) {
   return out;
 }
 
-std::vector<std::string> launcherHints() {
-  auto appdata = platform::env("APPDATA").value_or("");
-  if (appdata.empty()) return {};
-  fs::path dir = toPath(appdata) / "rsilauncher";
+namespace {
+
+// The path matches of one rsilauncher folder's files, in the order of the
+// launcher file rules, each file read whole up to 8 MiB.
+std::vector<std::string> hintsInLauncherFolder(const fs::path& dir) {
   std::vector<fs::path> files;
   for (auto& n : namesEndingIn(dir, ".json")) files.push_back(dir / toPath(n));
   for (auto& n : namesEndingIn(dir / "logs", ".log")) files.push_back(dir / "logs" / toPath(n));
@@ -151,6 +154,20 @@ std::vector<std::string> launcherHints() {
     if (!text) continue;
     for (auto& h : hintsInText(*text)) out.push_back(std::move(h));
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> launcherHints() {
+  std::vector<std::string> out;
+  if (auto appdata = platform::env("APPDATA").value_or(""); !appdata.empty())
+    out = hintsInLauncherFolder(toPath(appdata) / "rsilauncher");
+  // The launcher inside each Wine prefix writes Windows paths of that prefix.
+  for (const auto& prefix : platform::winePrefixes())
+    for (const auto& folder : launcherFoldersInPrefix(prefix))
+      for (const auto& hint : hintsInLauncherFolder(toPath(folder)))
+        if (auto here = pathInPrefix(prefix, hint); !here.empty()) out.push_back(std::move(here));
   return out;
 }
 
@@ -173,7 +190,6 @@ std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
     for (const char* candidate : kDriveCandidates)
       offer(starCitizenRoot(fromPath(toPath(drive) / toPath(candidate).make_preferred())));
 
-  const auto mappings = mappingsRel(), actionmaps = actionmapsRel();
   std::vector<Install> out;
   for (const auto& channel : channels) {
     for (const auto& root : roots) {
@@ -182,8 +198,8 @@ std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
       Install in;
       in.Channel = channel;
       in.Path = dir;
-      in.Mappings = joinPath(dir, mappings);
-      in.Actionmaps = joinPath(dir, actionmaps);
+      in.Mappings = channelPath(dir, "user/client/0/controls/mappings");
+      in.Actionmaps = channelPath(dir, "user/client/0/Profiles/default/actionmaps.xml");
       in.HasActions = isFile(in.Actionmaps);
       in.Layouts = static_cast<long long>(namesEndingIn(toPath(in.Mappings), ".xml").size());
       out.push_back(std::move(in));

@@ -236,3 +236,76 @@ TEST(Discovery, GameThatEndedButIsNotReapedIsNotRunning) {
   ::waitpid(pid, nullptr, 0);
 }
 #endif
+
+#ifndef _WIN32
+// Linux: the game in Wine prefixes, found without any folder added by hand.
+TEST(Discovery, WinePrefixesAreDrivesAndTheirLauncherFilesAreRead) {
+  Sandbox box;
+  const auto home = box.dir("Home");
+  // The community's default prefix, its game folders spelled USER/Client/0.
+  const auto sc = P(home, "Games/star-citizen");
+  const auto scRoot = P(sc, "drive_c/Program Files/Roberts Space Industries/StarCitizen");
+  box.write(P(scRoot, "LIVE/USER/Client/0/Profiles/default/actionmaps.xml"), "<a/>");
+  box.write(P(scRoot, "LIVE/USER/Client/0/Controls/Mappings/layout_A.xml"), "x");
+  // Its launcher log names the PTU on D:, a drive of the prefix's dosdevices.
+  const auto diskD = box.dir("DiskD");
+  makeFolders(toPath(P(diskD, "Games/Roberts Space Industries/StarCitizen/PTU/user/client/0")));
+  makeFolders(toPath(P(sc, "dosdevices")));
+  fs::create_directory_symlink(toPath(diskD), toPath(P(sc, "dosdevices/d:")));
+  box.write(P(sc, "drive_c/users/steamuser/AppData/Roaming/rsilauncher/logs/log.log"),
+            R"({"t":"2025-03-14","info":"library","folder":"D:\\Games\\Roberts Space Industries\\StarCitizen\\PTU"})");
+  // A Lutris prefix, spelled user/client/0.
+  const auto lutris = P(home, "Lutris/sc");
+  const auto lutrisRoot = P(lutris, "drive_c/Program Files/Roberts Space Industries/StarCitizen");
+  box.write(P(lutrisRoot, "LIVE/user/client/0/controls/mappings/layout_B.xml"), "x");
+  box.write(P(home, ".config/lutris/games/star-citizen-1700000000.yml"), "game:\n  prefix: " + lutris + "\n");
+  // A Steam prefix.
+  const auto steamRoot = P(home, ".local/share/Steam/steamapps/compatdata/3000/pfx/drive_c/Games/StarCitizen");
+  makeFolders(toPath(P(steamRoot, "EPTU/Bin64")));
+
+  auto found = findInstalls();
+  std::vector<std::string> paths;
+  for (const auto& in : found) paths.push_back(in.Path);
+  EXPECT_EQ(paths, (std::vector<std::string>{P(scRoot, "LIVE"), P(lutrisRoot, "LIVE"),
+                                             P(diskD, "Games/Roberts Space Industries/StarCitizen/PTU"),
+                                             P(steamRoot, "EPTU")}));
+  ASSERT_EQ(found.size(), 4u);
+  // The folders below a channel as the game spelled them on this disk.
+  EXPECT_EQ(found[0].Mappings, P(scRoot, "LIVE/USER/Client/0/Controls/Mappings"));
+  EXPECT_EQ(found[0].Actionmaps, P(scRoot, "LIVE/USER/Client/0/Profiles/default/actionmaps.xml"));
+  EXPECT_TRUE(found[0].HasActions);
+  EXPECT_EQ(found[0].Layouts, 1);
+  EXPECT_EQ(found[1].Mappings, P(lutrisRoot, "LIVE/user/client/0/controls/mappings"));
+  EXPECT_EQ(found[1].Actionmaps, P(lutrisRoot, "LIVE/user/client/0/Profiles/default/actionmaps.xml"));
+  EXPECT_FALSE(found[1].HasActions);
+  EXPECT_EQ(found[1].Layouts, 1);
+  // Nothing there yet: the game's own spelling below what exists.
+  EXPECT_EQ(found[2].Mappings, P(diskD, "Games/Roberts Space Industries/StarCitizen/PTU/user/client/0/controls/mappings"));
+  EXPECT_EQ(found[2].Channel, "PTU");
+  EXPECT_EQ(found[3].Channel, "EPTU");
+
+  auto known = knownInstall(P(scRoot, "LIVE"));
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->Mappings, found[0].Mappings);
+}
+
+// Under Wine the game's command line starts with its Windows path.
+TEST(Discovery, GameRunningUnderWine) {
+  Sandbox box;
+  auto pidFile = P(box.dir("run"), "pid");
+  makeFolders(toPath(box.dir("run")));
+  EXPECT_FALSE(gameRunning());
+  const std::string windowsPath = R"(C:\Program Files\Roberts Space Industries\StarCitizen\LIVE\Bin64\StarCitizen.exe)";
+  ASSERT_EQ(std::system(("bash -c 'exec -a \"" + windowsPath + "\" sleep 30' >/dev/null 2>&1 & echo $! > " +
+                         shellQuoted(pidFile)).c_str()),
+            0);
+  bool seen = false;
+  for (int i = 0; i < 50 && !seen; ++i) {
+    seen = gameRunning();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(seen);
+  auto killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
+  (void)killed;
+}
+#endif

@@ -81,8 +81,13 @@ unsigned processId();
 /// the same port. Returns false when an option could not be set.
 bool prepareListener(std::intptr_t sock);
 
-/// Fixed drive roots to look for games on ("C:\\", "D:\\", ... on Windows).
+/// Fixed drive roots to look for games on ("C:\\", "D:\\", ... on Windows;
+/// the drive_c folder of every Wine prefix elsewhere).
 std::vector<std::string> drives();
+
+/// The Wine prefixes that may hold the game and its launcher (none on
+/// Windows).
+std::vector<std::string> winePrefixes();
 
 /// Whether a process with this executable name runs (letter case ignored).
 bool processRunning(std::string_view exeName);

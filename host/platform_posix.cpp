@@ -19,6 +19,7 @@
 
 #include "files.h"
 #include "platform.h"
+#include "wine_prefixes.h"
 
 extern char** environ;
 
@@ -197,7 +198,14 @@ bool prepareListener(std::intptr_t sock) {
   return ::setsockopt(static_cast<int>(sock), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0;
 }
 
-std::vector<std::string> drives() { return {"/"}; }
+// Under Wine each prefix's drive_c is what a fixed drive is on Windows.
+std::vector<std::string> drives() {
+  std::vector<std::string> roots;
+  for (const auto& prefix : findWinePrefixes()) roots.push_back(prefix + "/drive_c");
+  return roots;
+}
+
+std::vector<std::string> winePrefixes() { return findWinePrefixes(); }
 
 namespace {
 // /proc/<pid>/stat reads "pid (comm) S ...": the state follows the last ')'.

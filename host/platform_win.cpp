@@ -280,6 +280,8 @@ std::vector<std::string> drives() {
   return out;
 }
 
+std::vector<std::string> winePrefixes() { return {}; }
+
 bool processRunning(std::string_view exeName) {
   Handle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (!snapshot.valid()) return false;

@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "channel_path.h"
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
@@ -63,7 +64,7 @@ std::map<std::string, std::string> settingsFiles(const Install& in) {
       {"user/client/0/frontend", ".xml"}};
   std::map<std::string, std::string> files;
   for (const auto& [folder, ext] : folders) {
-    auto dir = toPath(in.Path) / toPath(folder).make_preferred();
+    auto dir = toPath(channelPath(in.Path, folder));
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
       auto name = fromPath(it->path().filename());

@@ -20,6 +20,9 @@ class Sandbox {
     platform::setEnv("USERPROFILE", dir("Profile"));
     platform::setEnv("APPDATA", dir("Roaming"));
     platform::setEnv("HOME", dir("Home"));
+    // Nothing of this machine's Wine, Lutris, Steam or XDG folders.
+    for (const char* name : {"WINEPREFIX", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"})
+      platform::unsetEnv(name);
     // Where the system names Documents itself (Windows), move it in too.
     documents_ = platform::knownDocumentsFolder();
     if (!documents_.empty()) {
