@@ -1,5 +1,5 @@
 # Thin targets; the work is in scripts/.
-.PHONY: build run test store windows bench fuzz clean
+.PHONY: build run test store windows bench fuzz package clean
 
 # How long `make fuzz` runs each fuzz target, in seconds (`make test`: 30).
 FUZZ_SECONDS ?= 300
@@ -18,6 +18,9 @@ store:
 
 windows:
 	@scripts/windows
+
+package:
+	@scripts/package
 
 bench:
 	@scripts/bench

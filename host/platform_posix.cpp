@@ -138,12 +138,40 @@ std::string hostName() {
   return buf;
 }
 
+namespace {
+// XDG_DOCUMENTS_DIR as xdg-user-dirs records it in user-dirs.dirs
+// ("$HOME/Dokumente" or an absolute path), or empty text.
+std::string xdgDocumentsDir(const std::string& home) {
+  auto config = env("XDG_CONFIG_HOME").value_or("");
+  if (config.empty() || config[0] != '/') config = home + "/.config";
+  auto text = readFile(config + "/user-dirs.dirs", 64 * 1024);
+  if (!text) return "";
+  std::size_t start = 0;
+  std::string found;
+  while (start < text->size()) {
+    auto end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    std::string line = text->substr(start, end - start);
+    start = end + 1;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    if (line.rfind(key, 0) != 0) continue;
+    std::string value = line.substr(key.size());
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') found = value;
+  }
+  return found;
+}
+}  // namespace
+
 std::string knownDocumentsFolder() {
   // With USERPROFILE set the caller's Windows rule applies.
   if (env("USERPROFILE").value_or("") != "") return "";
   auto home = homeDir();
   if (home.empty()) return "";
-  return home + "/Documents";
+  auto xdg = xdgDocumentsDir(home);
+  return xdg.empty() ? home + "/Documents" : xdg;
 }
 
 void redirectDocumentsForTests(const std::string&) {}
