@@ -1,6 +1,7 @@
-// Host figures: start-up to the first "/ping" answer, resident memory when
-// idle, and the size of the binary (page and pdf-lib included).
-// Goals: under 50 ms, under 10 MB, under 8 MB.
+// Host figures: start-up to the first "/ping" answer, resident and
+// proportional (PSS: shared library pages divided among the processes that
+// map them) memory when idle, and the size of the binary (page and pdf-lib
+// included). Goals: under 50 ms, at most 6 MB resident, under 8 MB.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -35,6 +36,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const times = [];
 let rssKb = 0;
+let pssKb = 0;
 for (let i = 0; i < 15; i++) {
   const { ms, child, sandbox } = await startupMs();
   times.push(ms);
@@ -42,6 +44,7 @@ for (let i = 0; i < 15; i++) {
     await new Promise((r) => setTimeout(r, 2000));
     const status = fs.readFileSync(`/proc/${child.pid}/status`, 'utf8');
     rssKb = Number(status.match(/VmRSS:\s+(\d+)/)[1]);
+    pssKb = Number(fs.readFileSync(`/proc/${child.pid}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+)/m)[1]);
   }
   child.kill('SIGKILL');
   await waitForExit(child, 5000);
@@ -49,5 +52,5 @@ for (let i = 0; i < 15; i++) {
 }
 const size = fs.statSync(binary).size;
 console.log(`start-up to first /ping: median ${median(times).toFixed(1)} ms (min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)}) goal < 50 ms`);
-console.log(`idle resident memory: ${(rssKb / 1024).toFixed(1)} MB goal < 10 MB`);
+console.log(`idle resident memory: ${(rssKb / 1024).toFixed(1)} MB (PSS ${(pssKb / 1024).toFixed(1)} MB) goal <= 6 MB`);
 console.log(`binary size: ${(size / 1048576).toFixed(2)} MB goal < 8 MB`);
