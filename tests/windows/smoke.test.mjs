@@ -1,5 +1,6 @@
 // Korvane.exe itself under Wine: it serves, guards, backs up a fixture
-// install named by a Windows path, and a second start hands over.
+// install named by a Windows path, restores a bindings backup that the Linux
+// build made, and a second start hands over.
 // Run by scripts/windows-test, which sets up the Wine prefix.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -8,7 +9,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PORT, ROOT, waitForExit, waitForPing } from '../host.mjs';
+import { makeSandbox, PORT, ROOT, startHost, waitForExit, waitForPing } from '../host.mjs';
 
 const WINE = process.env.WINE || '/usr/lib/wine/wine64';
 const prefix = process.env.WINEPREFIX;
@@ -16,10 +17,39 @@ const exe = path.join(ROOT, 'dist', 'Korvane.exe');
 const driveC = prefix && path.join(prefix, 'drive_c');
 const base = `http://127.0.0.1:${PORT}`;
 
-let host, token;
+// A bindings backup made by the Linux build of a game whose folders Wine
+// spelled USER/Client/0, in the community's default prefix.
+async function linuxBackup() {
+  const sandbox = makeSandbox();
+  const live = path.join(sandbox.env.HOME, 'Games', 'star-citizen', 'drive_c', 'Program Files',
+    'Roberts Space Industries', 'StarCitizen', 'LIVE');
+  const client = path.join(live, 'USER', 'Client', '0');
+  fs.mkdirSync(path.join(client, 'Profiles', 'default'), { recursive: true });
+  fs.mkdirSync(path.join(client, 'Controls', 'Mappings'), { recursive: true });
+  fs.writeFileSync(path.join(client, 'Profiles', 'default', 'actionmaps.xml'), '<ActionMaps linux="1"/>');
+  fs.writeFileSync(path.join(client, 'Controls', 'Mappings', 'layout_FromLinux.xml'), '<ActionMaps profileName="FromLinux"/>');
+  const linux = await startHost({ sandbox });
+  try {
+    const headers = { 'X-KVN-Token': linux.token, 'Content-Type': 'application/json' };
+    const installs = await (await fetch(linux.base + '/api/sc/installs', { headers })).json();
+    const found = (installs.installs || installs).find((i) => i.path === live);
+    assert.ok(found, `the Linux host finds ${live}: ${JSON.stringify(installs)}`);
+    const made = await (await fetch(linux.base + '/api/sc/backup', {
+      method: 'POST', headers, body: JSON.stringify({ path: live }),
+    })).json();
+    assert.ok(made.backup, JSON.stringify(made));
+    const folder = (await (await fetch(linux.base + '/api/sc/backups', { headers })).json()).folder;
+    return { name: made.backup.name, bytes: fs.readFileSync(path.join(folder, made.backup.name)) };
+  } finally {
+    await linux.stop();
+  }
+}
+
+let host, token, fromLinux;
 before(async () => {
   assert.ok(prefix && fs.existsSync(driveC), 'run through scripts/windows-test');
   assert.ok(!(await waitForPing(PORT, 300)), `port ${PORT} is held by another Korvane`);
+  fromLinux = await linuxBackup();
   host = spawn(WINE, [exe], { stdio: 'ignore' });
   assert.ok(await waitForPing(PORT, 60000), 'Korvane.exe answers /ping');
   const page = await (await fetch(base + '/')).text();
@@ -65,6 +95,35 @@ test('backs up a fixture install named by a Windows path', async () => {
   assert.match(made.json.backup.name, /^SC-LIVE-\d{8}-\d{6}\.zip$/);
   const folder = (await (await fetch(base + '/api/sc/backups', { headers: { 'X-KVN-Token': token } })).json()).folder;
   assert.match(folder, /^C:\\users\\[^\\]+\\(My )?Documents\\Korvane\\Backups$/i);
+});
+
+test('restores a bindings backup made by the Linux build', async () => {
+  const live = path.join(driveC, 'KvnSmoke', 'FromLinux', 'StarCitizen', 'LIVE');
+  fs.mkdirSync(path.join(live, 'user', 'client', '0'), { recursive: true });
+  const headers = { 'X-KVN-Token': token, 'Content-Type': 'application/json' };
+  const post = async (route, body) => {
+    const res = await fetch(base + route, { method: 'POST', headers, body: JSON.stringify(body) });
+    return { status: res.status, json: await res.json() };
+  };
+  const added = await post('/api/sc/addfolder', { folder: 'C:\\KvnSmoke\\FromLinux\\StarCitizen' });
+  assert.equal(added.status, 200, JSON.stringify(added.json));
+  const install = added.json.installs.find((i) => i.path.includes('FromLinux'));
+  // Into the Windows side's Documents\Korvane\Backups, as a user would copy it.
+  const folder = (await (await fetch(base + '/api/sc/backups', { headers })).json()).folder;
+  const here = path.join(driveC, ...folder.split('\\').slice(1));
+  fs.writeFileSync(path.join(here, fromLinux.name), fromLinux.bytes);
+  const listed = (await (await fetch(base + '/api/sc/backups', { headers })).json()).backups
+    .find((b) => b.name === fromLinux.name);
+  assert.deepEqual(listed.files, ['user/client/0/Profiles/default/actionmaps.xml',
+    'user/client/0/controls/mappings/layout_FromLinux.xml']);
+  const restored = await post('/api/sc/restore', { name: fromLinux.name, path: install.path });
+  assert.equal(restored.status, 200, JSON.stringify(restored.json));
+  assert.deepEqual(restored.json.restored, [
+    `${install.path}\\user\\client\\0\\Profiles\\default\\actionmaps.xml`,
+    `${install.path}\\user\\client\\0\\controls\\mappings\\layout_FromLinux.xml`,
+  ]);
+  assert.equal(fs.readFileSync(path.join(live, 'user', 'client', '0', 'controls', 'mappings', 'layout_FromLinux.xml'), 'utf8'),
+    '<ActionMaps profileName="FromLinux"/>');
 });
 
 test('a second start ends with code 0', async () => {
