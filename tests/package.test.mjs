@@ -41,7 +41,7 @@ test('holds the program, the desktop entry, the icons, the manual page and the d
   assert.equal(field('Version'), '1.5.0');
   assert.equal(field('Architecture'), 'amd64');
   // libcurl is loaded at run time, so it is named by hand.
-  assert.match(field('Depends'), /^libcurl4 \| libcurl3-gnutls, libc6/);
+  assert.match(field('Depends'), /^libcurl4 \| libcurl3-gnutls, .*\blibc6 \(>= [\d.]+\)/);
 });
 
 test('passes lintian, and the desktop entry passes desktop-file-validate', () => {
