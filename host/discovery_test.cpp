@@ -210,6 +210,22 @@ TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
   EXPECT_TRUE(seen);
   auto killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
   (void)killed;
+  for (int i = 0; i < 50 && gameRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+  // Under Wine the game's command line starts with its Windows path (in
+  // the same test, so no other test's game runs meanwhile).
+  const std::string windowsPath = R"(C:\Program Files\Roberts Space Industries\StarCitizen\LIVE\Bin64\StarCitizen.exe)";
+  ASSERT_EQ(std::system(("bash -c 'exec -a \"" + windowsPath + "\" sleep 30' >/dev/null 2>&1 & echo $! > " +
+                         shellQuoted(pidFile)).c_str()),
+            0);
+  seen = false;
+  for (int i = 0; i < 50 && !seen; ++i) {
+    seen = gameRunning();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(seen);
+  killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
+  (void)killed;
 }
 
 #ifndef _WIN32
@@ -289,23 +305,4 @@ TEST(Discovery, WinePrefixesAreDrivesAndTheirLauncherFilesAreRead) {
   EXPECT_EQ(known->Mappings, found[0].Mappings);
 }
 
-// Under Wine the game's command line starts with its Windows path.
-TEST(Discovery, GameRunningUnderWine) {
-  Sandbox box;
-  auto pidFile = P(box.dir("run"), "pid");
-  makeFolders(toPath(box.dir("run")));
-  EXPECT_FALSE(gameRunning());
-  const std::string windowsPath = R"(C:\Program Files\Roberts Space Industries\StarCitizen\LIVE\Bin64\StarCitizen.exe)";
-  ASSERT_EQ(std::system(("bash -c 'exec -a \"" + windowsPath + "\" sleep 30' >/dev/null 2>&1 & echo $! > " +
-                         shellQuoted(pidFile)).c_str()),
-            0);
-  bool seen = false;
-  for (int i = 0; i < 50 && !seen; ++i) {
-    seen = gameRunning();
-    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_TRUE(seen);
-  auto killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
-  (void)killed;
-}
 #endif
