@@ -83,7 +83,9 @@ class Reader {
       }
       double now = nowMs();
       bool allRecorded = true;
-      for (auto& [id, d] : open_) {
+      for (auto& entry : open_) {
+        // a named reference: clang 14 (the fuzz build) cannot capture a structured binding
+        Open& d = entry.second;
         if (d.feed && !d.feed->drain([&d](double ms) { d.window.add(ms); })) d.feed.reset();
         allRecorded = allRecorded && d.feed;
         if (d.touched && !d.feed) d.window.add(now);
