@@ -22,9 +22,9 @@ void VirtualPads::install() {
   hooks.poll = [this](const SdlApi& sdl) { poll(sdl); };
 }
 
-void VirtualPads::attach(const VirtualPadSpec& spec) {
+void VirtualPads::attach(const VirtualPadShape& shape) {
   std::lock_guard<std::mutex> hold(lock_);
-  specs_.push_back(spec);
+  shapes_.push_back(shape);
 }
 
 void VirtualPads::button(int pad, int index, bool down) {
@@ -52,14 +52,14 @@ bool VirtualPads::command(const std::string& line) {
   std::string verb;
   in >> verb;
   if (verb == "attach") {
-    VirtualPadSpec spec;
+    VirtualPadShape shape;
     unsigned vendor = 0, product = 0;
-    in >> spec.Name >> std::hex >> vendor >> product >> std::dec >> spec.Buttons >> spec.Axes >> spec.Hats;
+    in >> shape.Name >> std::hex >> vendor >> product >> std::dec >> shape.Buttons >> shape.Axes >> shape.Hats;
     if (!in) return false;
-    std::replace(spec.Name.begin(), spec.Name.end(), '_', ' ');
-    spec.Vendor = static_cast<std::uint16_t>(vendor);
-    spec.Product = static_cast<std::uint16_t>(product);
-    attach(spec);
+    std::replace(shape.Name.begin(), shape.Name.end(), '_', ' ');
+    shape.Vendor = static_cast<std::uint16_t>(vendor);
+    shape.Product = static_cast<std::uint16_t>(product);
+    attach(shape);
     return true;
   }
   int pad = 0, index = 0;
@@ -85,12 +85,12 @@ void VirtualPads::open(const SdlApi& sdl, Pad& pad) {
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
-  desc.naxes = static_cast<Uint16>(pad.spec.Axes);
-  desc.nbuttons = static_cast<Uint16>(pad.spec.Buttons);
-  desc.nhats = static_cast<Uint16>(pad.spec.Hats);
-  desc.vendor_id = pad.spec.Vendor;
-  desc.product_id = pad.spec.Product;
-  desc.name = pad.spec.Name.c_str();
+  desc.naxes = static_cast<Uint16>(pad.shape.Axes);
+  desc.nbuttons = static_cast<Uint16>(pad.shape.Buttons);
+  desc.nhats = static_cast<Uint16>(pad.shape.Hats);
+  desc.vendor_id = pad.shape.Vendor;
+  desc.product_id = pad.shape.Product;
+  desc.name = pad.shape.Name.c_str();
   int index = sdl.JoystickAttachVirtualEx(&desc);
   pad.handle = index < 0 ? nullptr : sdl.JoystickOpen(index);
 }
@@ -98,16 +98,16 @@ void VirtualPads::open(const SdlApi& sdl, Pad& pad) {
 void VirtualPads::started(const SdlApi& sdl) {
   std::lock_guard<std::mutex> hold(lock_);
   pads_.clear();
-  for (const auto& spec : specs_) {
-    pads_.push_back(Pad{spec});
+  for (const auto& shape : shapes_) {
+    pads_.push_back(Pad{shape});
     open(sdl, pads_.back());
   }
 }
 
 void VirtualPads::poll(const SdlApi& sdl) {
   std::lock_guard<std::mutex> hold(lock_);
-  while (pads_.size() < specs_.size()) {  // attached while the reader runs
-    pads_.push_back(Pad{specs_[pads_.size()]});
+  while (pads_.size() < shapes_.size()) {  // attached while the reader runs
+    pads_.push_back(Pad{shapes_[pads_.size()]});
     open(sdl, pads_.back());
   }
   for (; !queue_.empty(); queue_.pop_front()) {
@@ -128,7 +128,7 @@ void VirtualPads::poll(const SdlApi& sdl) {
   // At most one toggle per pass, so that each toggle is a report of its own.
   double now = nowMs();
   for (auto& pad : pads_) {
-    if (!pad.handle || pad.perSecond <= 0 || pad.spec.Buttons == 0) continue;
+    if (!pad.handle || pad.perSecond <= 0 || pad.shape.Buttons == 0) continue;
     if (pad.toggled < static_cast<long long>((now - pad.since) * pad.perSecond / 1000.0)) {
       ++pad.toggled;
       sdl.JoystickSetVirtualButton(pad.handle, 0, pad.toggled % 2 ? SDL_PRESSED : SDL_RELEASED);

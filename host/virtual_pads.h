@@ -12,7 +12,7 @@
 struct SdlApi;
 struct _SDL_Joystick;
 
-struct VirtualPadSpec {
+struct VirtualPadShape {
   std::string Name;
   std::uint16_t Vendor = 0, Product = 0;
   int Buttons = 0, Axes = 0, Hats = 0;
@@ -23,7 +23,7 @@ class VirtualPads {
   /// Makes every NativeInput created afterwards carry these devices.
   void install();
 
-  void attach(const VirtualPadSpec& spec);
+  void attach(const VirtualPadShape& shape);
   void button(int pad, int index, bool down);
   void axis(int pad, int index, double value);
   void hat(int pad, int index, int bits);
@@ -42,7 +42,7 @@ class VirtualPads {
     double value;
   };
   struct Pad {
-    VirtualPadSpec spec;
+    VirtualPadShape shape;
     _SDL_Joystick* handle = nullptr;
     int perSecond = 0;
     double since = 0;       // when the report schedule started (ms)
@@ -53,7 +53,7 @@ class VirtualPads {
   void open(const SdlApi& sdl, Pad& pad);
 
   std::mutex lock_;
-  std::vector<VirtualPadSpec> specs_;  // all ever attached
+  std::vector<VirtualPadShape> shapes_;  // all ever attached
   std::deque<Change> queue_;
   std::vector<Pad> pads_;  // reader thread only
 };
