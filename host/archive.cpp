@@ -10,6 +10,7 @@
 #include "channel_path.h"
 #include "files.h"
 #include "folders.h"
+#include "letter_case.h"
 #include "platform.h"
 #include "text.h"
 
@@ -85,7 +86,7 @@ std::string partOf(std::string_view entry) {
   }
   if (RE2::PartialMatch(e, p.character)) return "characters";
   if (RE2::PartialMatch(e, p.frontend) || RE2::PartialMatch(e, p.filter)) return "interface";
-  if (sameIgnoringCase(entry, "user.cfg")) return "usercfg";
+  if (sameName(entry, "user.cfg")) return "usercfg";
   return "";
 }
 
@@ -173,7 +174,7 @@ Result<OpenBackup> readBackupOrThrow(const std::string& name) {
   if (info.Kind.empty() && kindByName(name)) info.Kind = "settings";
   info.Parts = partsOf(info.Files.value_or(std::vector<std::string>{}));
   if (info.PC.empty()) info.PC = info.Computer;
-  info.ThisPC = !info.Computer.empty() && sameIgnoringCase(info.Computer, platform::hostName());
+  info.ThisPC = !info.Computer.empty() && sameName(info.Computer, platform::hostName());
   return OpenBackup{std::move(*archive), std::move(info)};
 }
 

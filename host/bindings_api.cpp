@@ -6,6 +6,7 @@
 #include "discovery.h"
 #include "files.h"
 #include "folders.h"
+#include "letter_case.h"
 #include "platform.h"
 #include "text.h"
 
@@ -42,7 +43,7 @@ void addFolder(const HttpRequest& req, HttpResponse& res) {
   updateSettings([&](Settings& s) {
     auto libs = s.Libraries.value_or(std::vector<std::string>{});
     for (const auto& known : libs)
-      if (sameIgnoringCase(known, root)) return;
+      if (sameName(known, root)) return;
     libs.push_back(root);
     s.Libraries = std::move(libs);
   });

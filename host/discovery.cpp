@@ -8,6 +8,7 @@
 
 #include "channel_path.h"
 #include "files.h"
+#include "letter_case.h"
 #include "folders.h"
 #include "platform.h"
 #include "text.h"
@@ -211,7 +212,7 @@ std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
 std::optional<Install> knownInstall(std::string_view path) {
   auto want = cleanPath(path);
   for (auto& in : findInstalls())
-    if (sameIgnoringCase(cleanPath(in.Path), want)) return in;
+    if (sameName(cleanPath(in.Path), want)) return in;
   return std::nullopt;
 }
 

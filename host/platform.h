@@ -72,6 +72,14 @@ void openInDefaultBrowser(const std::string& url);
 /// would, on a thread of its own; returns at once.
 void shellOpen(const std::string& target);
 
+/// Whether two names are equal when letter case is ignored, by the
+/// system's own rules: on Windows its file-name table (CompareStringOrdinal
+/// ignoring case), elsewhere Unicode simple case folding.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+/// A key that is equal for exactly the names sameNameIgnoringCase holds
+/// equal (for sets and maps of names).
+std::string nameCaseKey(std::string_view name);
+
 /// Renames `from` over `to`, replacing an existing file.
 bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -19,6 +19,7 @@
 
 #include "files.h"
 #include "platform.h"
+#include "unicode_case.h"
 #include "wine_prefixes.h"
 
 extern char** environ;
@@ -212,6 +213,10 @@ void shellOpen(const std::string& target) {
   auto opener = onPath("xdg-open");
   if (!opener.empty()) spawnDetached(opener, {target});
 }
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) { return foldCaseUtf8(a) == foldCaseUtf8(b); }
+
+std::string nameCaseKey(std::string_view name) { return foldCaseUtf8(name); }
 
 bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;

@@ -255,6 +255,26 @@ void shellOpen(const std::string& target) {
   }).detach();
 }
 
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  std::wstring wa = wide(a), wb = wide(b);
+  return ::CompareStringOrdinal(wa.c_str(), static_cast<int>(wa.size()), wb.c_str(), static_cast<int>(wb.size()),
+                                TRUE) == CSTR_EQUAL;
+}
+
+std::string nameCaseKey(std::string_view name) {
+  // The invariant upper-case mapping is the table CompareStringOrdinal
+  // ignores case with.
+  std::wstring w = wide(name);
+  if (w.empty()) return {};
+  int n = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, w.c_str(), static_cast<int>(w.size()), nullptr, 0,
+                          nullptr, nullptr, 0);
+  if (n <= 0) return std::string(name);
+  std::wstring upper(static_cast<std::size_t>(n), L'\0');
+  ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, w.c_str(), static_cast<int>(w.size()), upper.data(), n,
+                  nullptr, nullptr, 0);
+  return narrow(upper);
+}
+
 bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
   return ::MoveFileExW(longPath(from).c_str(), longPath(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }

@@ -9,35 +9,15 @@
 #include "channel_path.h"
 #include "files.h"
 #include "folders.h"
+#include "letter_case.h"
 #include "platform.h"
 
 namespace {
 
-bool isUserCfg(std::string_view name) {
-  const std::string_view want = "user.cfg";
-  if (name.size() != want.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c != want[i]) return false;
-  }
-  return true;
-}
-
 // Non-folder entries of the channel folder named user.cfg in any letter
 // case, in name order; nothing when the folder cannot be read.
 std::optional<std::vector<std::string>> userCfgsOnDisk(const std::string& channelDir) {
-  std::error_code ec;
-  fs::directory_iterator it(toPath(channelDir), ec);
-  if (ec) return std::nullopt;
-  std::vector<std::string> names;
-  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    auto name = fromPath(it->path().filename());
-    std::error_code ec2;
-    if (isUserCfg(name) && !fs::is_directory(it->path(), ec2)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return childrenNamed(channelDir, "user.cfg", ChildKind::File);
 }
 
 // Where an entry goes: inside the channel folder, and an existing user.cfg
