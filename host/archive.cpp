@@ -3,7 +3,7 @@
 #include <re2/re2.h>
 
 #include <algorithm>
-#include <atomic>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -233,43 +233,29 @@ bool backupNameTaken(const std::string& name) {
   return !shared.empty() && fs::exists(fs::symlink_status(toPath(joinPath(shared, name)), ec));
 }
 
-Result<bool> writeNewFile(const std::string& target, std::string_view data) {
-  static std::atomic<unsigned> counter{0};
-  auto path = toPath(target);
-  auto tmp = path;
-  tmp += ".korvane-new-" + std::to_string(platform::processId()) + "-" + std::to_string(counter++) + ".tmp";
-  auto cannot = "cannot write " + fromPath(path.filename());
-  if (auto w = writeFileReplacing(tmp, data); !w) return fault(cannot);
-  std::error_code ec;
-  fs::create_hard_link(tmp, path, ec);
-  bool made = !ec;
-  if (ec && !fs::exists(fs::symlink_status(path, ec))) {
-    // A file system without hard links: a check and a rename (short window).
-    fs::rename(tmp, path, ec);
-    if (ec) {
-      fs::remove(tmp, ec);
-      return fault(cannot);
-    }
-    return true;
-  }
-  fs::remove(tmp, ec);
-  return made;
+std::string duplicateName(const std::vector<std::string>& names) {
+  std::set<std::string> seen;
+  for (const auto& n : names)
+    if (!seen.insert(nameKey(n)).second) return n;
+  return "";
 }
 
 Result<NewBackup> storeNewBackup(const std::string& folder, Moment when,
                                  const std::function<std::string(const Moment&)>& nameFor,
-                                 const std::function<Result<std::string>(const Moment&)>& bytesFor) {
+                                 const std::function<Result<void>(const Moment&, const std::string& temp)>& writeFor) {
   makeFolders(toPath(folder));
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, when = localMoment(when.Seconds + 1)) {
     auto name = nameFor(when);
     // A name that fails the pattern could never be read back.
     if (!validBackupName(name)) return fault("not a Korvane backup");
     if (backupNameTaken(name)) continue;
-    auto bytes = bytesFor(when);
-    if (!bytes) return fault(bytes.error());
-    auto made = writeNewFile(joinPath(folder, name), *bytes);
+    auto target = toPath(joinPath(folder, name));
+    auto made = writeFileOnce(target, [&](const fs::path& temp) { return writeFor(when, fromPath(temp)); });
     if (!made) return fault(made.error());
-    if (*made) return NewBackup{name, when, static_cast<std::int64_t>(bytes->size())};
+    if (!*made) continue;
+    std::error_code ec;
+    auto size = fs::file_size(target, ec);
+    return NewBackup{name, when, ec ? 0 : static_cast<std::int64_t>(size)};
   }
   return fault("no free backup name is left for this time");
 }
@@ -284,12 +270,41 @@ std::string targetInside(const std::string& channelDir, const std::string& entry
 }
 
 Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps) {
+  const std::string nothing = "; nothing was restored";
+  if (archive.count() > kRestoreEntryLimit)
+    return fault("that backup holds " + std::to_string(archive.count()) + " files, more than the " +
+                 std::to_string(kRestoreEntryLimit) + " a restore takes" + nothing);
+  // Two entries for one file (the same name, or names that differ only in
+  // letter case) would overwrite each other, the last silently winning.
+  std::set<std::string> targets;
+  std::string twice;
+  for (const auto& s : steps)
+    if (!targets.insert(nameKey(s.Target)).second) {
+      twice = archive.name(s.Index);
+      break;
+    }
+  if (!twice.empty())
+    return fault("that backup holds " + twice +
+                 " twice (names that differ only in letter case are one file on Windows)" + nothing);
+  // The sizes the archive declares first (cheap), then the bytes it really
+  // holds, which a hostile archive may understate.
+  auto tooMuch = [&] {
+    return fault("that backup would write more than the " + std::to_string(kRestoreTotalLimit >> 20) +
+                 " MiB a restore may write" + nothing);
+  };
+  std::uint64_t declared = 0;
+  for (const auto& s : steps) declared += std::min(archive.size(s.Index), kEntryLimit + 1);
+  if (declared > kRestoreTotalLimit) return tooMuch();
+  std::uint64_t total = 0;
   for (const auto& s : steps) {
     auto data = archive.read(s.Index, kEntryLimit);
-    if (data) continue;
-    if (data.error() == "too large")
-      return fault(archive.name(s.Index) + " in that backup is larger than 16 MiB; nothing was restored");
-    return fault(data.error());
+    if (!data) {
+      if (data.error() == "too large")
+        return fault(archive.name(s.Index) + " in that backup is larger than 16 MiB" + nothing);
+      return fault(data.error());
+    }
+    total += data->size();
+    if (total > kRestoreTotalLimit) return tooMuch();
   }
   return {};
 }
@@ -305,7 +320,7 @@ void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps,
     auto target = toPath(s.Target);
     makeFolders(target.parent_path());
     if (auto w = writeFileReplacing(target, *data); !w) {
-      out.Error = "could not write " + s.Target + ": " + w.error();
+      out.Error = w.error();
       return;
     }
     out.Written.push_back(s.Target);

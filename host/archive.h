@@ -24,6 +24,11 @@ inline constexpr const char* kAppName = "Korvane 1.5.0";
 inline constexpr const char* kMetadataEntry = "korvane.json";
 /// The most a restore or a comparison reads of one entry.
 inline constexpr std::uint64_t kEntryLimit = 16u << 20;
+/// The most one restore writes in all, and the most entries a backup that
+/// is restored may hold: far above any real channel's settings, far below
+/// what would flood a game folder.
+inline constexpr std::uint64_t kRestoreTotalLimit = 512u << 20;
+inline constexpr std::size_t kRestoreEntryLimit = 10000;
 
 /// "bindings", "options", "characters", "interface", "usercfg" or "".
 std::string partOf(std::string_view entry);
@@ -72,10 +77,10 @@ std::string metadataText(const nlohmann::json& meta);
 
 /// Whether anything exists under `name` in the local or the shared folder.
 bool backupNameTaken(const std::string& name);
-/// Writes a file that must not replace anything: the bytes go to a
-/// temporary file that is then linked (or renamed) to the name only if the
-/// name is still free. Answers false when the name was taken.
-Result<bool> writeNewFile(const std::string& target, std::string_view data);
+
+/// The first of `names` that appears twice, also in another letter case
+/// (one file on Windows); empty text when none does.
+std::string duplicateName(const std::vector<std::string>& names);
 
 struct NewBackup {
   std::string Name;
@@ -85,10 +90,12 @@ struct NewBackup {
 /// Stores a new backup in `folder` without ever replacing another: while
 /// the name for `when` is taken (here or in the other backups folder), the
 /// time moves on by a second and the archive is built again for it, so the
-/// name, the entries and the metadata keep sharing one time.
+/// name, the entries and the metadata keep sharing one time. `writeFor`
+/// writes the whole archive to a temporary path, which takes the name only
+/// once it is complete.
 Result<NewBackup> storeNewBackup(const std::string& folder, Moment when,
                                  const std::function<std::string(const Moment&)>& nameFor,
-                                 const std::function<Result<std::string>(const Moment&)>& bytesFor);
+                                 const std::function<Result<void>(const Moment&, const std::string& temp)>& writeFor);
 
 /// One entry a restore writes, and where.
 struct RestoreStep {
@@ -98,8 +105,10 @@ struct RestoreStep {
 /// The channel folder joined with an entry name; empty text when the result
 /// would not lie inside the folder.
 std::string targetInside(const std::string& channelDir, const std::string& entry);
-/// Opens and reads every step's entry before anything is written; an entry
-/// that cannot be read or holds more than 16 MiB fails the whole restore.
+/// Checks a restore before anything is written: the backup holds at most
+/// kRestoreEntryLimit entries, no name to write twice (in any letter case),
+/// and every step's entry reads whole, none above 16 MiB and all together
+/// at most kRestoreTotalLimit. A failure fails the whole restore.
 Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps);
 
 struct RestoreResult {
@@ -108,8 +117,8 @@ struct RestoreResult {
   std::string Error;                 // empty on success
   bool ok() const { return Error.empty(); }
 };
-/// Writes the steps in order, each through a temporary file and a rename;
-/// stops at the first failure with "could not write <target>: <reason>".
+/// Writes the steps in order, each through the safe replace; stops at the
+/// first failure with "could not write <target>: <reason>".
 void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, RestoreResult& out);
 /// A whole restore once its steps are known: every entry checked, then a
 /// safety backup (skipped only when `somethingToSave` is false; any other

@@ -250,12 +250,12 @@ TEST(Archive, NewFilesNeverReplaceOthers) {
   Sandbox box;
   auto target = joinPath(box.dir("f"), "SC-LIVE-20250314-211502.zip");
   box.write(target, "first");
-  auto r = writeNewFile(target, "second");
+  auto r = writeFileOnce(toPath(target), "second");
   ASSERT_TRUE(r);
   EXPECT_FALSE(*r);
   EXPECT_EQ(box.read(target), "first");
   auto other = joinPath(box.dir("f"), "SC-LIVE-20250314-211503.zip");
-  ASSERT_TRUE(writeNewFile(other, "third"));
+  ASSERT_TRUE(writeFileOnce(toPath(other), "third"));
   EXPECT_EQ(box.read(other), "third");
   std::size_t files = 0;
   for (auto& e : fs::directory_iterator(toPath(box.dir("f")))) files += e.is_regular_file();
@@ -268,9 +268,9 @@ TEST(Archive, NewFilesNeverReplaceOthers) {
   std::vector<std::string> built;
   auto stored = storeNewBackup(
       folder, Moment{1741986902, 0, 0}, [](const Moment& m) { return backupName("LIVE", m, ""); },
-      [&](const Moment& m) -> Result<std::string> {
+      [&](const Moment& m, const std::string& temp) -> Result<void> {
         built.push_back(stampOf(m));
-        return "bytes " + stampOf(m);
+        return platform::writeNewFile(toPath(temp), "bytes " + stampOf(m));
       });
   ASSERT_TRUE(stored) << stored.error();
   EXPECT_EQ(stored->Name, "SC-LIVE-20250314-211504.zip");

@@ -40,13 +40,14 @@ void addFolder(const HttpRequest& req, HttpResponse& res) {
     return jsonError(res, 400,
                      "No StarCitizen folder there. Pick the folder that holds StarCitizen (usually Roberts Space "
                      "Industries), or the LIVE folder itself.");
-  updateSettings([&](Settings& s) {
+  auto saved = changeSettings([&](Settings& s) {
     auto libs = s.Libraries.value_or(std::vector<std::string>{});
     for (const auto& known : libs)
       if (sameName(known, root)) return;
     libs.push_back(root);
     s.Libraries = std::move(libs);
   });
+  if (!saved) return jsonError(res, 400, "The folder was not added: " + saved.error());
   Json out = Json::object();
   out["installs"] = installsJson(findInstalls());
   jsonOut(res, 200, out);

@@ -42,24 +42,20 @@ Result<BackupInfo> makeBackup(const Install& in, const std::string& note) {
   if (items.empty())
     return fault("there are no bindings to back up in " + in.Channel +
                  " yet (start the game once and change a setting, or install a layout first)");
-  std::vector<ZipEntry> entries;
   std::vector<std::string> files;
-  for (const auto& item : items) {
-    auto data = readFile(toPath(item.abs));
-    if (!data) return fault(data.error());
-    entries.push_back({item.rel, std::move(*data), std::nullopt});
-    files.push_back(item.rel);
-  }
-  auto bytesFor = [&](const Moment& when) -> Result<std::string> {
+  for (const auto& item : items) files.push_back(item.rel);
+  // The files stream from the disk into the archive file: none is held in
+  // memory whole.
+  auto writeFor = [&](const Moment& when, const std::string& temp) -> Result<void> {
     nlohmann::json meta = {{"app", kAppName}, {"channel", in.Channel}, {"source", in.Path},
                            {"note", note},    {"when", rfc3339(when)}, {"files", files}};
-    auto all = entries;
-    for (auto& e : all) e.Time = when;
+    std::vector<ZipEntry> all;
+    for (const auto& item : items) all.push_back({item.rel, "", when, item.abs});
     all.push_back({kMetadataEntry, metadataText(meta), std::nullopt});
-    return zipBytes(all);
+    return zipToFile(temp, all);
   };
   auto nameFor = [&](const Moment& when) { return backupName(in.Channel, when, note); };
-  auto stored = storeNewBackup(korvaneDocs("Backups"), nowLocal(), nameFor, bytesFor);
+  auto stored = storeNewBackup(korvaneDocs("Backups"), nowLocal(), nameFor, writeFor);
   if (!stored) return fault(stored.error());
 
   BackupInfo info;

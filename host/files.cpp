@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <type_traits>
@@ -67,15 +69,17 @@ fs::path toPath(std::string_view utf8) {
         w += static_cast<wchar_t>(cp);
       }
     }
-    return fs::path(w);
+    return platform::longPathForm(fs::path(w));
   } else {
     return fs::path(std::string(utf8));
   }
 }
 
-std::string fromPath(const fs::path& p) {
+std::string fromPath(const fs::path& path) {
   if constexpr (std::is_same_v<fs::path::value_type, wchar_t>) {
-    const auto& w = p.native();
+    // Texts the user reads carry no \\?\ prefix.
+    auto plain = platform::plainPathForm(path);
+    const auto& w = plain.native();
     std::string out;
     for (std::size_t i = 0; i < w.size(); ++i) {
       auto u = static_cast<char32_t>(static_cast<std::uint16_t>(w[i]));
@@ -91,13 +95,23 @@ std::string fromPath(const fs::path& p) {
     }
     return out;
   } else {
-    return p.string();  // the bytes as the system gave them
+    return path.string();  // the bytes as the system gave them
   }
 }
 
+Error writeError(const fs::path& p, const std::string& reason) {
+  return fault("could not write " + fromPath(p) + ": " + reason);
+}
+
 Result<std::string> readFile(const fs::path& p, std::uintmax_t limit) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return fault("cannot open " + fromPath(p.filename()));
+  auto cannot = [&] {
+    int code = errno;
+    return fault("could not read " + fromPath(p) + ": " +
+                 (code ? std::generic_category().message(code) : std::string("the file cannot be read")));
+  };
+  errno = 0;
+  std::ifstream in(platform::longPathForm(p), std::ios::binary);
+  if (!in) return cannot();
   std::string data;
   char buf[65536];
   while (in) {
@@ -106,33 +120,86 @@ Result<std::string> readFile(const fs::path& p, std::uintmax_t limit) {
     if (data.size() + n > limit) return fault("too large");
     data.append(buf, n);
   }
-  if (in.bad()) return fault("cannot read " + fromPath(p.filename()));
+  if (in.bad()) return cannot();
   return data;
 }
 
-Result<void> writeFileReplacing(const fs::path& target, std::string_view data) {
+namespace {
+
+// A short name beside the target, unique in this process and across
+// processes, so the temporary path is hardly longer than the target's.
+fs::path tempBeside(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
-  fs::path tmp = target;
-  tmp += ".korvane-" + std::to_string(platform::processId()) + "-" +
-         std::to_string(counter++) + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return fault("cannot write " + fromPath(target.filename()));
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return fault("cannot write " + fromPath(target.filename()));
-    }
-  }
-  if (!platform::renameReplacing(tmp, target)) {
+  char name[40];
+  std::snprintf(name, sizeof name, ".kvn%x-%x.tmp", platform::processId(), counter++);
+  return target.parent_path() / name;
+}
+
+void removeQuietly(const fs::path& p) {
+  std::error_code ec;
+  fs::remove(p, ec);
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is
+// no link). A link into a missing file yields the missing file's path, so
+// the write creates it where the link points.
+fs::path followLinks(fs::path p) {
+  for (int hops = 0; hops < 40; ++hops) {
     std::error_code ec;
-    fs::remove(tmp, ec);
-    return fault("cannot write " + fromPath(target.filename()));
+    if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p;
+    auto to = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+
+}  // namespace
+
+Result<void> writeFileReplacing(const fs::path& target, std::string_view data) {
+  auto real = platform::longPathForm(followLinks(target));
+  auto temp = tempBeside(real);
+  if (auto w = platform::writeNewFile(temp, data); !w) {
+    removeQuietly(temp);
+    return writeError(target, w.error());
+  }
+  std::error_code ec;
+  auto links = fs::hard_link_count(real, ec);
+  if (!ec && links > 1) {
+    // A rename would split the file from its other names. The complete new
+    // copy exists now, so the file is written in place; if that fails part
+    // way, the old bytes go back.
+    auto old = readFile(real);
+    auto w = platform::overwriteFile(real, data);
+    if (!w && old) (void)platform::overwriteFile(real, *old);
+    removeQuietly(temp);
+    if (!w) return writeError(target, w.error());
+    return {};
+  }
+  if (auto moved = platform::moveReplacing(temp, real); !moved) {
+    removeQuietly(temp);
+    return writeError(target, moved.error());
   }
   return {};
+}
+
+Result<bool> writeFileOnce(const fs::path& target, const std::function<Result<void>(const fs::path& temp)>& fill) {
+  auto temp = tempBeside(platform::longPathForm(target));
+  if (auto w = fill(temp); !w) {
+    removeQuietly(temp);
+    return fault(w.error());
+  }
+  auto moved = platform::moveNew(temp, platform::longPathForm(target));
+  if (!moved || !*moved) removeQuietly(temp);
+  if (!moved) return writeError(target, moved.error());
+  return *moved;
+}
+
+Result<bool> writeFileOnce(const fs::path& target, std::string_view data) {
+  return writeFileOnce(target, [&](const fs::path& temp) -> Result<void> {
+    if (auto w = platform::writeNewFile(temp, data); !w) return writeError(target, w.error());
+    return {};
+  });
 }
 
 void makeFolders(const fs::path& p) {

@@ -70,18 +70,23 @@ std::string settingsText(const Settings& s) {
   return jsonIndented(v);
 }
 
-void saveSettings(const Settings& s) {
-  auto r = writeFileReplacing(toPath(settingsPath()), settingsText(s));
-  (void)r;
+Result<void> saveSettings(const Settings& s) {
+  auto path = toPath(settingsPath());
+  auto text = settingsText(s);
+  // A change that changes nothing does not touch the file.
+  if (auto old = readFile(path, text.size()); old && *old == text) return {};
+  return writeFileReplacing(path, text);
 }
 
-void updateSettings(const std::function<void(Settings&)>& change) {
+Result<void> changeSettings(const std::function<void(Settings&)>& change) {
   static std::mutex lock;
   std::lock_guard<std::mutex> hold(lock);
   auto s = loadSettings();
   change(s);
-  saveSettings(s);
+  return saveSettings(s);
 }
+
+void updateSettings(const std::function<void(Settings&)>& change) { (void)changeSettings(change); }
 
 std::string pcName() {
   auto name = trimSpace(loadSettings().PCName);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "result.h"
+
 /// The settings file's record, in the file's key order.
 struct Settings {
   std::optional<std::vector<std::string>> Libraries;  // null when never filled
@@ -32,11 +34,15 @@ std::string settingsPath();
 /// The settings as the file holds them; empty settings when the file is
 /// missing, unreadable or not JSON.
 Settings loadSettings();
-/// Writes the settings file through a temporary file and a rename.
-/// Failures are not reported.
-void saveSettings(const Settings& s);
+/// Writes the settings file through the safe replace; a file that already
+/// holds exactly this text is not written again. Fails with "could not
+/// write <path>: <reason>".
+Result<void> saveSettings(const Settings& s);
 /// The only way to change the settings: read, change, write, under one
 /// process-wide lock so that concurrent changes cannot undo each other.
+/// A failed write is reported, so the caller never claims a saved setting.
+Result<void> changeSettings(const std::function<void(Settings&)>& change);
+/// The same where a failure does not matter (test set-up).
 void updateSettings(const std::function<void(Settings&)>& change);
 /// The settings file's text for `s` (two-space layout, no final line end).
 std::string settingsText(const Settings& s);

@@ -80,8 +80,30 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 /// equal (for sets and maps of names).
 std::string nameCaseKey(std::string_view name);
 
-/// Renames `from` over `to`, replacing an existing file.
-bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+/// The form of a path that the system's file calls accept at any length:
+/// on Windows the \\?\ form of a long absolute path, elsewhere the path.
+std::filesystem::path longPathForm(const std::filesystem::path& p);
+/// A path as the user reads it (without the \\?\ prefix).
+std::filesystem::path plainPathForm(const std::filesystem::path& p);
+
+// File writes. Errors carry the reason in the system's own words ("No space
+// left on device", "Access is denied.") and nothing else; the caller adds
+// the path.
+
+/// Creates a file that must not exist yet with `data`, mode 0644, on the
+/// disk (flushed) before it returns.
+Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data);
+/// Writes `data` over the content of an existing file in place, so that
+/// every hard link to it sees the new bytes.
+Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data);
+/// Puts the complete file `from` in the place of `to` in one step. On
+/// Windows ReplaceFileW keeps the target's attributes, and while another
+/// program holds the target open the move is retried for a short while
+/// before it fails as "in use by another program".
+Result<void> moveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Moves the complete file `from` to the name `to` only if nothing has that
+/// name yet; false (not an error, `from` left as it was) when it has.
+Result<bool> moveNew(const std::filesystem::path& from, const std::filesystem::path& to);
 
 unsigned processId();
 

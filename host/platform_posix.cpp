@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -218,8 +219,78 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) { return foldC
 
 std::string nameCaseKey(std::string_view name) { return foldCaseUtf8(name); }
 
-bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0;
+std::filesystem::path longPathForm(const std::filesystem::path& p) { return p; }
+std::filesystem::path plainPathForm(const std::filesystem::path& p) { return p; }
+
+namespace {
+
+std::string errorText(int code) {
+  char buf[256] = {};
+  // GNU strerror_r answers a pointer that may or may not be `buf`.
+  return ::strerror_r(code, buf, sizeof buf);
+}
+
+Result<void> writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), std::min<std::size_t>(data.size(), 1u << 30));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fault(errorText(errno));
+    if (n == 0) return fault(errorText(EIO));
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+// Writes, flushes to the disk and closes; the first failure wins.
+Result<void> finishWrite(int fd, std::string_view data) {
+  auto w = writeAll(fd, data);
+  if (w && ::fsync(fd) != 0) w = fault(errorText(errno));
+  if (::close(fd) != 0 && w) w = fault(errorText(errno));
+  return w;
+}
+
+}  // namespace
+
+Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data) {
+  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return fault(errorText(errno));
+  return finishWrite(fd, data);
+}
+
+Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data) {
+  int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return fault(errorText(errno));
+  if (::ftruncate(fd, 0) != 0) {
+    auto why = errorText(errno);
+    ::close(fd);
+    return fault(why);
+  }
+  return finishWrite(fd, data);
+}
+
+Result<void> moveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return fault(errorText(errno));
+  return {};
+}
+
+Result<bool> moveNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) return fault(errorText(errno));
+  // A file system that cannot rename without replacing: a hard link is
+  // just as exclusive.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (errno != EPERM && errno != ENOTSUP) return fault(errorText(errno));
+  // Neither (FAT, some network shares): a check, then a rename, with a
+  // short window in between.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) return false;
+  if (::rename(from.c_str(), to.c_str()) != 0) return fault(errorText(errno));
+  return true;
 }
 
 unsigned processId() { return static_cast<unsigned>(::getpid()); }

@@ -70,7 +70,9 @@ class TaskMem {
 // Paths past MAX_PATH need the \\?\ form for the wide file calls.
 std::wstring longPath(const std::filesystem::path& p) {
   std::wstring w = p.wstring();
-  if (w.size() < MAX_PATH || w.rfind(L"\\\\?\\", 0) == 0 || !p.is_absolute()) return w;
+  if (w.size() < 240 || w.rfind(L"\\\\?\\", 0) == 0 || !p.is_absolute()) return w;
+  // The \\?\ form skips the system's own clean-up of "." and "..".
+  w = p.lexically_normal().wstring();
   for (auto& c : w)
     if (c == L'/') c = L'\\';
   if (w.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + w.substr(2);
@@ -275,8 +277,97 @@ std::string nameCaseKey(std::string_view name) {
   return narrow(upper);
 }
 
-bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return ::MoveFileExW(longPath(from).c_str(), longPath(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+std::filesystem::path longPathForm(const std::filesystem::path& p) { return std::filesystem::path(longPath(p)); }
+
+std::filesystem::path plainPathForm(const std::filesystem::path& p) {
+  std::wstring w = p.wstring();
+  if (w.rfind(L"\\\\?\\UNC\\", 0) == 0) return std::filesystem::path(L"\\\\" + w.substr(8));
+  if (w.rfind(L"\\\\?\\", 0) == 0) return std::filesystem::path(w.substr(4));
+  return p;
+}
+
+namespace {
+
+// The system's own words for an error code, without the final period and
+// line end.
+std::string errorText(DWORD code) {
+  wchar_t* text = nullptr;
+  DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  std::wstring w = n && text ? std::wstring(text, n) : L"";
+  if (text) ::LocalFree(text);
+  while (!w.empty() && (w.back() == L'\r' || w.back() == L'\n' || w.back() == L' ' || w.back() == L'.')) w.pop_back();
+  if (w.empty()) return "system error " + std::to_string(code);
+  return narrow(w);
+}
+
+bool inUse(DWORD code) {
+  return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION || code == ERROR_UNABLE_TO_REMOVE_REPLACED ||
+         code == ERROR_UNABLE_TO_MOVE_REPLACEMENT || code == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
+}
+
+Error fileError(DWORD code) {
+  if (inUse(code)) return fault("the file is in use by another program (" + errorText(code) + ")");
+  return fault(errorText(code));
+}
+
+Result<void> finishWrite(HANDLE h, std::string_view data) {
+  Result<void> w;
+  while (w && !data.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30)), done = 0;
+    if (!::WriteFile(h, data.data(), chunk, &done, nullptr)) w = fileError(::GetLastError());
+    else if (done == 0) w = fileError(ERROR_WRITE_FAULT);
+    data.remove_prefix(done);
+  }
+  if (w && !::SetEndOfFile(h)) w = fileError(::GetLastError());
+  if (w && !::FlushFileBuffers(h)) w = fileError(::GetLastError());
+  if (!::CloseHandle(h) && w) w = fileError(::GetLastError());
+  return w;
+}
+
+}  // namespace
+
+Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data) {
+  HANDLE h = ::CreateFileW(longPath(p).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return fileError(::GetLastError());
+  return finishWrite(h, data);
+}
+
+Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data) {
+  HANDLE h = ::CreateFileW(longPath(p).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return fileError(::GetLastError());
+  return finishWrite(h, data);
+}
+
+Result<void> moveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::wstring src = longPath(from), dst = longPath(to);
+  // A sync client, a virus scanner or the game may hold the file for a
+  // moment: retry for about two seconds before giving up.
+  DWORD code = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (attempt > 0) ::Sleep(100);
+    bool replaced;
+    if (::GetFileAttributesW(dst.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      replaced = ::ReplaceFileW(dst.c_str(), src.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+      code = replaced ? 0 : ::GetLastError();
+      if (code == ERROR_FILE_NOT_FOUND) continue;  // the target went meanwhile: move instead
+    } else {
+      replaced = ::MoveFileExW(src.c_str(), dst.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+      code = replaced ? 0 : ::GetLastError();
+    }
+    if (replaced) return {};
+    if (!inUse(code) && code != ERROR_ACCESS_DENIED) break;
+  }
+  return fileError(code);
+}
+
+Result<bool> moveNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+  if (::MoveFileExW(longPath(from).c_str(), longPath(to).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  DWORD code = ::GetLastError();
+  if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return false;
+  return fileError(code);
 }
 
 unsigned processId() { return static_cast<unsigned>(::GetCurrentProcessId()); }

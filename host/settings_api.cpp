@@ -64,10 +64,11 @@ void config(const HttpRequest& req, HttpResponse& res) {
     if (!checked) return jsonError(res, 400, checked.error());
     newDir = *checked;
   }
-  updateSettings([&](Settings& s) {
+  auto saved = changeSettings([&](Settings& s) {
     if (newName) s.PCName = *newName;
     if (newDir) s.ShareDir = *newDir;
   });
+  if (!saved) return jsonError(res, 400, "The setting was not saved: " + saved.error());
   Json out = Json::object();
   out["ok"] = true;
   jsonOut(res, 200, out);

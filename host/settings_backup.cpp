@@ -67,31 +67,26 @@ Result<BackupInfo> makeSettingsBackup(const Install& in, const std::string& note
   if (map.empty())
     return fault("there are no settings to back up in " + in.Channel +
                  " yet (start the game once and exit it first)");
-  std::vector<ZipEntry> entries;
   std::vector<std::string> files;
-  for (const auto& [entry, path] : map) {  // the map keeps byte order
-    auto data = readFile(toPath(path));
-    if (!data) return fault(data.error());
-    entries.push_back({entry, std::move(*data), std::nullopt});
-    files.push_back(entry);
-  }
+  for (const auto& [entry, path] : map) files.push_back(entry);  // the map keeps byte order
   const std::string suffix = note.empty() ? "settings" : "settings-" + note;
   const std::string computer = platform::hostName();
   const std::string pc = pcName();
-  auto bytesFor = [&](const Moment& when) -> Result<std::string> {
+  // The files stream from the disk into the archive file.
+  auto writeFor = [&](const Moment& when, const std::string& temp) -> Result<void> {
     nlohmann::json meta = {{"app", kAppName},        {"kind", "settings"}, {"channel", in.Channel},
                            {"source", in.Path},      {"computer", computer}, {"pc", pc},
                            {"note", suffix},         {"when", rfc3339(when)}, {"files", files}};
-    auto all = entries;
-    for (auto& e : all) e.Time = when;
+    std::vector<ZipEntry> all;
+    for (const auto& [entry, path] : map) all.push_back({entry, "", when, path});
     all.push_back({kMetadataEntry, metadataText(meta), std::nullopt});
-    return zipBytes(all);
+    return zipToFile(temp, all);
   };
   auto nameFor = [&](const Moment& when) { return backupName(in.Channel, when, suffix); };
   auto local = korvaneDocs("Backups");
   auto shared = shareDir();
   bool toShared = !shared.empty() && note.empty();
-  auto stored = storeNewBackup(toShared ? shared : local, nowLocal(), nameFor, bytesFor);
+  auto stored = storeNewBackup(toShared ? shared : local, nowLocal(), nameFor, writeFor);
   if (!stored) return fault(stored.error());
 
   BackupInfo info;
@@ -212,6 +207,11 @@ Result<BackupInfo> importBackup(const std::string& fileName, const std::string& 
   const auto& names = archive->names();
   if (std::none_of(names.begin(), names.end(), [](const std::string& n) { return !partOf(n).empty(); }))
     return fault("that zip holds no Star Citizen settings from Korvane");
+  std::vector<std::string> named;
+  for (const auto& n : names)
+    if (!partOf(n).empty()) named.push_back(n);
+  if (auto twice = duplicateName(named); !twice.empty())
+    return fault("that zip holds " + twice + " twice (names that differ only in letter case are one file on Windows)");
 
   auto slash = fileName.find_last_of("\\/");
   std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
@@ -221,13 +221,19 @@ Result<BackupInfo> importBackup(const std::string& fileName, const std::string& 
 
   // A name already held by a different backup (here or in the shared
   // folder) gets the current time stamp, moved on a second at a time until
-  // it is free; the same bytes under the name are the same backup.
+  // it is free; the same bytes under the name are the same backup. The
+  // import always leaves a local copy: one only in the shared folder could
+  // be deleted there.
   static const RE2 stamp(R"(-\d{8}-\d{6})");
-  auto sameBytesAt = [&](const std::string& n) {
-    auto where = backupPath(n);
-    auto there = readFile(toPath(where.Path), bytes.size());
+  auto sameBytesIn = [&](const std::string& folder, const std::string& n) {
+    auto there = readFile(toPath(joinPath(folder, n)), bytes.size());
     return there && *there == bytes;
   };
+  auto existsIn = [](const std::string& folder, const std::string& n) {
+    std::error_code ec;
+    return !folder.empty() && fs::exists(fs::symlink_status(toPath(joinPath(folder, n)), ec));
+  };
+  auto shared = shareDir();
   bool stored = false;
   Moment t = now;
   for (int attempt = 0; attempt < 3600 && !stored; ++attempt) {
@@ -240,13 +246,15 @@ Result<BackupInfo> importBackup(const std::string& fileName, const std::string& 
       if (!validBackupName(name)) name = "SC-IMPORTED-" + stampOf(t) + "-settings.zip";
       t = localMoment(t.Seconds + 1);
     }
-    if (backupNameTaken(name)) {
-      stored = sameBytesAt(name);
+    if (existsIn(local, name)) {
+      stored = sameBytesIn(local, name);
       continue;
     }
-    auto made = writeNewFile(joinPath(local, name), bytes);
+    // The same bytes in the shared folder may be copied under their name.
+    if (existsIn(shared, name) && !sameBytesIn(shared, name)) continue;
+    auto made = writeFileOnce(toPath(joinPath(local, name)), bytes);
     if (!made) return fault(made.error());
-    stored = *made || sameBytesAt(name);
+    stored = *made || sameBytesIn(local, name);
   }
   if (!stored) return fault("no free backup name is left for this time");
   auto read = readBackup(name);

@@ -146,7 +146,9 @@ Result<std::string> formPath(const std::string& key) {
     if (pathExists(plain)) {
       // A file longer than the new one differs anyway: reading stops there.
       auto old = readFile(plain, pdf->size());
-      if (!old || *old != *pdf) target = forms / toPath(stampedName(name));
+      // The same form again: nothing to write.
+      if (old && *old == *pdf) return fromPath(plain);
+      target = forms / toPath(stampedName(name));
     }
     auto written = writeFileReplacing(target, *pdf);
     if (!written) return fault(written.error());

@@ -19,11 +19,18 @@ struct ZipEntry {
   /// With a time: MS-DOS local date and time plus the extended-timestamp
   /// extra field. Without: zero date and time and no extra field.
   std::optional<Moment> Time;
+  /// When set, the entry's bytes come from this file instead of Data, read
+  /// while the archive is written (zipToFile only).
+  std::string SourcePath = {};
 };
 
 /// A standard archive of the entries in order: Deflate, no comment, no
 /// folder entries, no encryption.
 Result<std::string> zipBytes(const std::vector<ZipEntry>& entries);
+/// The same archive written straight to a new file at `path` (which must
+/// not exist), streaming each source file through, so that no entry is held
+/// in memory whole. Write failures read "could not write <path>: <reason>".
+Result<void> zipToFile(const std::string& path, const std::vector<ZipEntry>& entries);
 
 /// An opened archive; closed when the reader goes.
 class ZipReader {
@@ -35,6 +42,8 @@ class ZipReader {
   /// The entry's name as stored (UTF-8).
   const std::string& name(std::size_t i) const { return names_[i]; }
   const std::vector<std::string>& names() const { return names_; }
+  /// The entry's size as the archive declares it (0 when it declares none).
+  std::uint64_t size(std::size_t i) const;
   /// The whole entry; fails with "too large" when it holds more than
   /// `limit` bytes, so a caller never sees a shortened copy.
   Result<std::string> read(std::size_t i, std::uint64_t limit) const;

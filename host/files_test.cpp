@@ -1,0 +1,130 @@
+#include "files.h"
+
+#include <gtest/gtest.h>
+
+#include "folders.h"
+#include "test_sandbox.h"
+
+namespace {
+
+// Files of a folder other than `keep`: temporary files left behind.
+std::vector<std::string> leftovers(const std::string& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(toPath(dir))) {
+    auto name = fromPath(e.path().filename());
+    if (name.find(".tmp") != std::string::npos) out.push_back(name);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Files, WriteErrorsNameThePathAndTheSystemsReason) {
+  Sandbox box;
+  auto target = joinPath(joinPath(box.dir("x"), "no such folder"), "layout_a.xml");
+  auto w = writeFileReplacing(toPath(target), "<ActionMaps/>");
+  ASSERT_FALSE(w);
+  const std::string head = "could not write " + target + ": ";
+  ASSERT_EQ(w.error().substr(0, head.size()), head) << w.error();
+  EXPECT_GT(w.error().size(), head.size() + 5) << "no reason: " << w.error();
+
+  auto r = readFile(toPath(target));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().rfind("could not read " + target + ": ", 0), 0u) << r.error();
+}
+
+TEST(Files, ReplacingWritesWholeFilesAndLeavesNoTemporaryFile) {
+  Sandbox box;
+  auto dir = box.dir("d");
+  auto target = joinPath(dir, "attributes.xml");
+  box.write(target, "old");
+  ASSERT_TRUE(writeFileReplacing(toPath(target), "new"));
+  EXPECT_EQ(box.read(target), "new");
+  ASSERT_TRUE(writeFileReplacing(toPath(joinPath(dir, "fresh.xml")), ""));
+  EXPECT_EQ(box.read(joinPath(dir, "fresh.xml")), "");
+  EXPECT_TRUE(leftovers(dir).empty());
+}
+
+TEST(Files, SymbolicLinksStayLinks) {
+  Sandbox box;
+  auto sync = box.dir("Sync");
+  auto real = joinPath(sync, "attributes.xml");
+  box.write(real, "old");
+  auto profile = box.dir("Profile");
+  auto link = joinPath(profile, "attributes.xml");
+  std::error_code ec;
+  fs::create_symlink(toPath(real), toPath(link), ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+  // A linked folder (a mappings folder kept elsewhere) is followed too.
+  fs::create_directory_symlink(toPath(sync), toPath(joinPath(profile, "mappings")), ec);
+  ASSERT_FALSE(ec);
+
+  ASSERT_TRUE(writeFileReplacing(toPath(link), "new"));
+  EXPECT_TRUE(fs::is_symlink(toPath(link)));
+  EXPECT_EQ(box.read(real), "new");
+  ASSERT_TRUE(writeFileReplacing(toPath(joinPath(joinPath(profile, "mappings"), "layout_a.xml")), "layout"));
+  EXPECT_TRUE(fs::is_symlink(toPath(joinPath(profile, "mappings"))));
+  EXPECT_EQ(box.read(joinPath(sync, "layout_a.xml")), "layout");
+  EXPECT_TRUE(leftovers(sync).empty());
+  EXPECT_TRUE(leftovers(profile).empty());
+}
+
+TEST(Files, HardLinksStayLinked) {
+  Sandbox box;
+  auto a = joinPath(box.dir("Game"), "actionmaps.xml");
+  auto b = joinPath(box.dir("Sync"), "actionmaps.xml");
+  box.write(a, "old");
+  fs::create_directories(toPath(box.dir("Sync")));
+  std::error_code ec;
+  fs::create_hard_link(toPath(a), toPath(b), ec);
+  if (ec) GTEST_SKIP() << "no hard links here: " << ec.message();
+
+  ASSERT_TRUE(writeFileReplacing(toPath(a), "a longer new text"));
+  EXPECT_EQ(fs::hard_link_count(toPath(a)), 2u);
+  EXPECT_EQ(box.read(b), "a longer new text");
+  ASSERT_TRUE(writeFileReplacing(toPath(b), "short"));
+  EXPECT_EQ(box.read(a), "short");
+  EXPECT_TRUE(leftovers(box.dir("Game")).empty());
+}
+
+// Windows paths near and past 260 characters: the write, the read, the
+// folder and the backup of a channel that deep all work.
+TEST(Files, LongPaths) {
+  Sandbox box;
+  std::string dir = box.dir("deep");
+  while (dir.size() < 300) dir = joinPath(dir, std::string(40, 'd'));
+  makeFolders(toPath(dir));
+  ASSERT_TRUE(fs::is_directory(toPath(dir)));
+  auto target = joinPath(dir, "layout_long_name_for_a_long_path.xml");
+  ASSERT_GT(target.size(), 300u);
+  auto w = writeFileReplacing(toPath(target), "<ActionMaps/>");
+  ASSERT_TRUE(w) << w.error();
+  ASSERT_TRUE(writeFileReplacing(toPath(target), "<ActionMaps v=\"2\"/>"));
+  auto r = readFile(toPath(target));
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "<ActionMaps v=\"2\"/>");
+  auto once = writeFileOnce(toPath(joinPath(dir, "SC-LIVE-20250314-211502.zip")), "zip");
+  ASSERT_TRUE(once) << once.error();
+  EXPECT_TRUE(*once);
+  EXPECT_TRUE(leftovers(dir).empty());
+}
+
+TEST(Settings, SavingReportsFailuresAndSkipsNoOps) {
+  Sandbox box;
+  ASSERT_TRUE(changeSettings([](Settings& s) { s.PCName = "Den"; }));
+  auto path = toPath(settingsPath());
+  // An old time on the file shows whether it was written again.
+  auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  fs::last_write_time(path, old);
+  ASSERT_TRUE(changeSettings([](Settings& s) { s.PCName = "Den"; }));
+  EXPECT_EQ(fs::last_write_time(path), old);
+  ASSERT_TRUE(changeSettings([](Settings& s) { s.PCName = "Attic"; }));
+  EXPECT_NE(fs::last_write_time(path), old);
+
+  // A settings file that cannot be replaced (here a folder holds its name).
+  fs::remove(path);
+  fs::create_directories(path);
+  auto failed = changeSettings([](Settings& s) { s.PCName = "Den"; });
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().rfind("could not write " + settingsPath() + ": ", 0), 0u) << failed.error();
+}
