@@ -250,8 +250,18 @@ Result<NewBackup> storeNewBackup(const std::string& folder, Moment when,
     if (!validBackupName(name)) return fault("not a Korvane backup");
     if (backupNameTaken(name)) continue;
     auto target = toPath(joinPath(folder, name));
-    auto made = writeFileOnce(target, [&](const fs::path& temp) { return writeFor(when, fromPath(temp)); });
-    if (!made) return fault(made.error());
+    std::string temp;
+    auto made = writeFileOnce(target, [&](const fs::path& t) {
+      temp = fromPath(t);
+      return writeFor(when, temp);
+    });
+    if (!made) {
+      // The player knows the backup's name, not the temporary file's.
+      auto text = made.error();
+      if (auto at = temp.empty() ? std::string::npos : text.find(temp); at != std::string::npos)
+        text.replace(at, temp.size(), fromPath(target));
+      return fault(text);
+    }
     if (!*made) continue;
     std::error_code ec;
     auto size = fs::file_size(target, ec);

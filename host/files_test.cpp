@@ -52,6 +52,7 @@ TEST(Files, SymbolicLinksStayLinks) {
   box.write(real, "old");
   auto profile = box.dir("Profile");
   auto link = joinPath(profile, "attributes.xml");
+  makeFolders(toPath(profile));
   std::error_code ec;
   fs::create_symlink(toPath(real), toPath(link), ec);
   if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();

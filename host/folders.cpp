@@ -81,6 +81,11 @@ Result<void> saveSettings(const Settings& s) {
 Result<void> changeSettings(const std::function<void(Settings&)>& change) {
   static std::mutex lock;
   std::lock_guard<std::mutex> hold(lock);
+  // A settings file that is there but cannot be read would be replaced by
+  // one that lost what it held: refuse the change instead.
+  auto path = toPath(settingsPath());
+  std::error_code ec;
+  if (auto text = readFile(path); !text && fs::is_regular_file(path, ec)) return fault(text.error());
   auto s = loadSettings();
   change(s);
   return saveSettings(s);

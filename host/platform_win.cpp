@@ -82,8 +82,11 @@ std::wstring longPath(const std::filesystem::path& p) {
 }  // namespace
 
 // One argument quoted by the rules that CommandLineToArgvW and the C
-// runtime use to split a command line. Outside the anonymous namespace so
-// the Windows tests can check it.
+// runtime use to split a command line: backslashes are literal except in a
+// run that ends at a quote, where each pair gives one backslash and an odd
+// one escapes the quote. So a run before a quote (or before the closing
+// quote) is doubled, plus one for an escaped quote. Outside the anonymous
+// namespace so the Windows tests can check it.
 std::wstring quoteArgument(const std::wstring& arg) {
   if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
   std::wstring out = L"\"";
@@ -91,17 +94,17 @@ std::wstring quoteArgument(const std::wstring& arg) {
   for (wchar_t c : arg) {
     if (c == L'\\') {
       ++slashes;
-    } else if (c == L'"') {
-      out.append(slashes * 2 + 1, L'\\');
-      out += L'"';
-      slashes = 0;
       continue;
-    } else {
-      slashes = 0;
     }
+    if (c == L'"') {
+      out.append(slashes * 2 + 1, L'\\');
+    } else {
+      out.append(slashes, L'\\');
+    }
+    slashes = 0;
     out += c;
   }
-  out.append(slashes, L'\\');  // doubled before the closing quote
+  out.append(slashes * 2, L'\\');  // doubled before the closing quote
   out += L'"';
   return out;
 }
@@ -433,6 +436,10 @@ struct RequestState {
   DWORD available = 0;   // bytes ready to read
   DWORD read = 0;        // bytes the last read gave
   bool secureFailure = false;  // the certificate check failed
+  // Reads land here. The state lives until WinHTTP reports the handle
+  // closing, so a read still pending when a deadline closes the request
+  // completes into live memory, never into a freed buffer.
+  std::string buffer;
   ~RequestState() { ::CloseHandle(event); }
 };
 
@@ -566,7 +573,6 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
     closeRequest();
     return answer;
   }
-  std::string buffer;
   while (answer.Body.size() < limit) {
     if (!::WinHttpQueryDataAvailable(request, nullptr)) {
       auto error = ::GetLastError();
@@ -579,8 +585,8 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
     }
     if (state->available == 0) break;
     DWORD want = static_cast<DWORD>(std::min<std::size_t>(state->available, limit - answer.Body.size()));
-    buffer.resize(want);
-    if (!::WinHttpReadData(request, buffer.data(), want, nullptr)) {
+    state->buffer.resize(want);
+    if (!::WinHttpReadData(request, state->buffer.data(), want, nullptr)) {
       auto error = ::GetLastError();
       closeRequest();
       return fault(winHttpError(error));
@@ -590,7 +596,7 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
       return fault(r.error());
     }
     if (state->read == 0) break;
-    answer.Body.append(buffer.data(), state->read);
+    answer.Body.append(state->buffer.data(), state->read);
   }
   closeRequest();
   return answer;

@@ -87,6 +87,14 @@ TEST(Windows, ArgumentsSurviveQuoting) {
       L"has \"quotes\" inside",
       L"trailing\\\\",
       L"",
+      L"a\\\"b",
+      L"a\\\\\"b",
+      L"\\\"",
+      L"\"",
+      L"\\\\\\\"x y",
+      L"C:\\Program Files\\",
+      L"tab\there",
+      L"\\\\server\\share\\J\u00f6rg \"quoted\"\\",
   };
   for (const auto& arg : cases) {
     std::wstring line = L"prog.exe " + platform::quoteArgument(arg);
@@ -96,6 +104,49 @@ TEST(Windows, ArgumentsSurviveQuoting) {
     EXPECT_EQ(std::wstring(argv[1]), arg);
     ::LocalFree(argv);
   }
+}
+
+// Another program (the game, a virus scanner, a sync client) holds the
+// file: shared for deletion the replace goes through at once, held without
+// for a moment it goes through once released, held for good it fails as
+// "in use" and the file keeps its old bytes.
+TEST(Windows, ReplacingAFileAnotherProgramHolds) {
+  Sandbox box;
+  auto target = box.dir("Game") + "\\attributes.xml";
+  box.write(target, "old");
+  auto hold = [&](DWORD share) {
+    return ::CreateFileW(toPath(target).wstring().c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE shared = hold(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  ASSERT_NE(shared, INVALID_HANDLE_VALUE);
+  auto w = writeFileReplacing(toPath(target), "new 1");
+  ::CloseHandle(shared);
+  ASSERT_TRUE(w) << w.error();
+  EXPECT_EQ(box.read(target), "new 1");
+
+  HANDLE brief = hold(FILE_SHARE_READ);
+  ASSERT_NE(brief, INVALID_HANDLE_VALUE);
+  std::thread release([brief] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::CloseHandle(brief);
+  });
+  w = writeFileReplacing(toPath(target), "new 2");
+  release.join();
+  ASSERT_TRUE(w) << w.error();
+  EXPECT_EQ(box.read(target), "new 2");
+
+  HANDLE held = hold(FILE_SHARE_READ);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  w = writeFileReplacing(toPath(target), "new 3");
+  ::CloseHandle(held);
+  ASSERT_FALSE(w);
+  EXPECT_EQ(w.error().rfind("could not write " + target + ": the file is in use by another program", 0), 0u)
+      << w.error();
+  EXPECT_EQ(box.read(target), "new 2");
+  std::size_t files = 0;
+  for (auto& e : fs::directory_iterator(toPath(box.dir("Game")))) files += e.is_regular_file();
+  EXPECT_EQ(files, 1u);  // no temporary file left behind
 }
 
 TEST(Windows, NonAsciiFoldersAndRestoreOverExistingFiles) {

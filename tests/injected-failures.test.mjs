@@ -1,0 +1,238 @@
+// Writes that fail part-way, folders that turn read-only or vanish, an
+// unreadable settings file: the real host under an LD_PRELOAD shim of our
+// own (tests/failing-io) and on a small tmpfs in a mount namespace. After
+// each failure every player file is its old version or its new one, the
+// answer names the path and the system's reason, and no half-written zip
+// carries a real backup name.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { ROOT, makeSandbox, startHost, waitForExit, waitForPing } from './host.mjs';
+
+const SHIM = path.join(ROOT, 'build', 'native', 'libkvn_fail_shim.so');
+const OLD = { actionmaps: '<ActionMaps old="1"/>', layout: '<ActionMaps profileName="old"/>', cfg: 'old = 1\n' };
+const NEW = { actionmaps: '<ActionMaps new="1"/>', layout: '<ActionMaps profileName="new"/>', cfg: 'new = 1\n' };
+
+// A LIVE channel whose files hold `v`, listed in the settings file.
+function channel(sandbox, v) {
+  const root = path.join(sandbox.dir, 'Games', 'StarCitizen');
+  const live = path.join(root, 'LIVE');
+  const files = {
+    actionmaps: path.join(live, 'user/client/0/Profiles/default/actionmaps.xml'),
+    layout: path.join(live, 'user/client/0/controls/mappings/layout_old.xml'),
+    cfg: path.join(live, 'user.cfg'),
+  };
+  for (const [k, file] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, v[k]);
+  }
+  const settings = path.join(sandbox.env.LOCALAPPDATA, 'Korvane', 'settings.json');
+  fs.mkdirSync(path.dirname(settings), { recursive: true });
+  fs.writeFileSync(settings, JSON.stringify({ libraries: [root], pcName: 'Den', shareDir: '' }, null, 2));
+  return { root, live, files, settings, backups: path.join(sandbox.env.USERPROFILE, 'Documents', 'Korvane', 'Backups') };
+}
+
+function api(host) {
+  return async (route, body) => {
+    const res = await fetch(host.base + route, {
+      method: 'POST',
+      headers: { 'X-KVN-Token': host.token, 'Content-Type': 'application/json' },
+      body: JSON.stringify(body),
+    });
+    return { status: res.status, json: await res.json() };
+  };
+}
+
+function read(file) {
+  try { return fs.readFileSync(file, 'utf8'); } catch { return '<missing>'; }
+}
+
+// Every player file whole (old or new), no temporary file left, every zip
+// under a backup name complete.
+function assertWhole(game, folders = [game.backups]) {
+  for (const [k, file] of Object.entries(game.files))
+    assert.ok([OLD[k], NEW[k]].includes(read(file)), `${file} is cut off: ${read(file)}`);
+  for (const dir of [game.live, ...folders]) {
+    if (!fs.existsSync(dir)) continue;
+    const all = fs.readdirSync(dir, { recursive: true }).map(String);
+    assert.deepEqual(all.filter((n) => n.endsWith('.tmp')), [], `temporary files left in ${dir}`);
+    for (const zip of all.filter((n) => /(^|\/)SC-[^/]*\.zip$/.test(n)))
+      execFileSync('unzip', ['-tqq', path.join(dir, zip)]);  // throws on a broken zip
+  }
+}
+
+async function withHost(fail, run) {
+  const sandbox = makeSandbox();
+  const game = channel(sandbox, OLD);
+  const env = sandbox.env;
+  const host = await startHost({ sandbox });
+  try {
+    // A backup to restore, taken before the failure is armed.
+    const call = api(host);
+    const made = await call('/api/sc/backup', { path: game.live });
+    assert.equal(made.status, 200, JSON.stringify(made.json));
+    for (const [k, file] of Object.entries(game.files)) fs.writeFileSync(file, NEW[k]);
+    host.child.kill('SIGKILL');
+    await waitForExit(host.child, 5000);
+    Object.assign(env, { LD_PRELOAD: SHIM, ...fail(game) });
+    const failing = await startHost({ sandbox });
+    try {
+      await run(api(failing), game, made.json.backup.name);
+    } finally {
+      await failing.stop();
+    }
+  } finally {
+    sandbox.cleanup();
+  }
+}
+
+const reasons = { ENOSPC: 'No space left on device', EACCES: 'Permission denied' };
+
+test('a restore whose second write fails part-way keeps every file whole', async () => {
+  await withHost(
+    (g) => ({ KVN_FAIL_OP: 'write', KVN_FAIL_AT: '2', KVN_FAIL_ERRNO: 'ENOSPC', KVN_FAIL_MATCH: g.live }),
+    async (call, game, name) => {
+      const r = await call('/api/sc/restore', { name, path: game.live });
+      assert.equal(r.status, 400);
+      assert.equal(r.json.error, `could not write ${game.files.layout}: ${reasons.ENOSPC}`);
+      assert.equal(read(game.files.actionmaps), OLD.actionmaps);  // restored before the failure
+      assert.equal(read(game.files.layout), NEW.layout);          // untouched
+      assert.equal(fs.readdirSync(game.backups).filter((n) => n.includes('before-restore')).length, 1);
+      assertWhole(game);
+    });
+});
+
+test('a settings restore that cannot rename answers with the path, the reason and the hint', async () => {
+  await withHost(
+    (g) => ({ KVN_FAIL_OP: 'rename', KVN_FAIL_AT: '1', KVN_FAIL_ERRNO: 'EACCES', KVN_FAIL_MATCH: g.live }),
+    async (call, game) => {
+      const made = await call('/api/sc/settings/backup', { path: game.live });
+      assert.equal(made.status, 200);
+      const r = await call('/api/sc/settings/restore', { name: made.json.backup.name, path: game.live, parts: ['usercfg'] });
+      assert.equal(r.status, 400);
+      assert.match(r.json.error, new RegExp(`^could not write ${game.files.cfg}: ${reasons.EACCES}\\. If Star Citizen`));
+      assert.equal(read(game.files.cfg), NEW.cfg);
+      assertWhole(game);
+    });
+});
+
+test('an install whose write fails keeps the old layout and its safety backup', async () => {
+  await withHost(
+    (g) => ({ KVN_FAIL_OP: 'write', KVN_FAIL_AT: '1', KVN_FAIL_ERRNO: 'ENOSPC', KVN_FAIL_MATCH: path.join(g.live, 'user/client/0/controls') }),
+    async (call, game) => {
+      const r = await call('/api/sc/install', { path: game.live, fileName: 'layout_old.xml', xml: '<ActionMaps x="1"/>'.repeat(1000) });
+      assert.equal(r.status, 400);
+      assert.ok(r.json.error.startsWith(`Could not save it there: could not write ${game.files.layout}: ${reasons.ENOSPC}.`), r.json.error);
+      assert.equal(read(game.files.layout), NEW.layout);
+      assert.equal(fs.readdirSync(game.backups).filter((n) => n.endsWith('-before-install.zip')).length, 1);
+      assertWhole(game);
+    });
+});
+
+test('a backup whose zip cannot be written leaves no zip under a backup name', async () => {
+  await withHost(
+    (g) => ({ KVN_FAIL_OP: 'write', KVN_FAIL_AT: '1', KVN_FAIL_TIMES: '0', KVN_FAIL_ERRNO: 'ENOSPC', KVN_FAIL_MATCH: g.backups }),
+    async (call, game) => {
+      const before = fs.readdirSync(game.backups);
+      for (const route of ['/api/sc/backup', '/api/sc/settings/backup']) {
+        const r = await call(route, { path: game.live });
+        assert.equal(r.status, 400);
+        assert.match(r.json.error, new RegExp(`^could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}(-settings)?\\.zip: ${reasons.ENOSPC}$`));
+      }
+      assert.deepEqual(fs.readdirSync(game.backups), before);
+      assertWhole(game);
+    });
+});
+
+test('a shared folder that disappears mid-backup leaves no zip under a backup name', async () => {
+  let shared;
+  await withHost(
+    (g) => {
+      shared = path.join(path.dirname(g.root), 'Shared');
+      fs.mkdirSync(shared);
+      const s = JSON.parse(read(g.settings));
+      fs.writeFileSync(g.settings, JSON.stringify({ ...s, shareDir: shared }));
+      return { KVN_FAIL_OP: 'write', KVN_FAIL_AT: '1', KVN_FAIL_MATCH: shared, KVN_FAIL_MOVE: shared };
+    },
+    async (call, game) => {
+      const r = await call('/api/sc/settings/backup', { path: game.live });
+      assert.equal(r.status, 400);
+      assert.match(r.json.error, new RegExp(`^could not write ${shared}/SC-LIVE-\\d{8}-\\d{6}-settings\\.zip: No such file or directory$`));
+      assert.ok(fs.existsSync(shared + '.gone'));
+      assert.deepEqual(fs.readdirSync(shared + '.gone').filter((n) => n.startsWith('SC-')), []);
+      assertWhole(game);
+    });
+});
+
+test('settings that cannot be saved or read are reported, never claimed saved', async () => {
+  await withHost(
+    () => ({ KVN_FAIL_OP: 'write', KVN_FAIL_AT: '1', KVN_FAIL_ERRNO: 'ENOSPC', KVN_FAIL_MATCH: '/Local/Korvane/' }),
+    async (call, game) => {
+      const before = read(game.settings);
+      const r = await call('/api/sc/settings/config', { pcName: 'Attic' });
+      assert.equal(r.status, 400);
+      assert.equal(r.json.error, `The setting was not saved: could not write ${game.settings}: ${reasons.ENOSPC}`);
+      assert.equal(read(game.settings), before);
+    });
+  await withHost(
+    () => ({ KVN_FAIL_OP: 'open', KVN_FAIL_AT: '1', KVN_FAIL_TIMES: '0', KVN_FAIL_ERRNO: 'EACCES', KVN_FAIL_MATCH: 'settings.json' }),
+    async (call, game) => {
+      const before = read(game.settings);
+      const r = await call('/api/sc/settings/config', { pcName: 'Attic' });
+      assert.equal(r.status, 400);
+      assert.equal(r.json.error, `The setting was not saved: could not read ${game.settings}: ${reasons.EACCES}`);
+      assert.equal(read(game.settings), before);  // its libraries are not lost
+    });
+});
+
+// A host in a mount namespace of its own, its backups folder on a small
+// tmpfs that fills up, then turns read-only.
+test('a full disk and a backups folder that turns read-only (tmpfs)', async (t) => {
+  try {
+    execFileSync('/usr/bin/unshare', ['-m', 'true'], { stdio: 'ignore' });
+  } catch {
+    t.skip('no mount namespaces here');
+    return;
+  }
+  const sandbox = makeSandbox();
+  const game = channel(sandbox, OLD);
+  fs.mkdirSync(game.backups, { recursive: true });
+  // A layout that does not compress, larger than the tmpfs.
+  fs.writeFileSync(path.join(path.dirname(game.files.layout), 'layout_big.xml'), Buffer.from(Array.from({ length: 3 << 20 }, () => Math.random() * 256)));
+  const flip = path.join(sandbox.dir, 'flip');
+  const script = `mount -t tmpfs -o size=2m tmpfs "$1" || exit 1
+    PATH="$4" "$2" & echo $! > "$3.pid"
+    while [ ! -e "$3" ]; do sleep 0.05; done
+    mount -o remount,ro "$1" && touch "$3.done"
+    wait`;
+  // The shell finds its tools; the host keeps the sandbox's PATH (no browser).
+  const child = spawn('/usr/bin/unshare', ['-m', '--propagation', 'private', 'sh', '-c', script, 'sh', game.backups,
+    path.join(ROOT, 'build', 'korvane'), flip, sandbox.env.PATH], { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: 'ignore' });
+  try {
+    assert.ok(await waitForPing());
+    const page = await (await fetch('http://127.0.0.1:47815/')).text();
+    const token = page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/)[1];
+    const call = api({ base: 'http://127.0.0.1:47815', token });
+    const full = await call('/api/sc/backup', { path: game.live });
+    assert.equal(full.status, 400);
+    assert.match(full.json.error, new RegExp(`^could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}\\.zip: No space left on device$`));
+    assertWhole(game);
+    fs.rmSync(path.join(path.dirname(game.files.layout), 'layout_big.xml'));
+    fs.writeFileSync(flip, '');
+    while (!fs.existsSync(flip + '.done')) await new Promise((r) => setTimeout(r, 50));
+    const ro = await call('/api/sc/settings/backup', { path: game.live });
+    assert.equal(ro.status, 400);
+    assert.match(ro.json.error, new RegExp(`^could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}-settings\\.zip: Read-only file system$`));
+    assertWhole(game);
+  } finally {
+    // The host first (by its own id), then the namespace's shell.
+    try { process.kill(Number(fs.readFileSync(flip + '.pid', 'utf8')), 'SIGKILL'); } catch { /* gone */ }
+    if (!fs.existsSync(flip)) fs.writeFileSync(flip, '');
+    await waitForExit(child, 5000);
+    child.kill('SIGKILL');
+    sandbox.cleanup();
+  }
+});
