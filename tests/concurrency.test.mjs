@@ -76,13 +76,13 @@ test('200 simultaneous changes, backups and installs', async () => {
     assert.ok(shares.includes(settings.shareDir), settings.shareDir);
 
     const backups = answers.filter((a) => a.json.backup && typeof a.json.backup === 'object').map((a) => a.json.backup);
-    assert.equal(backups.length, 50, JSON.stringify(answers.slice(100, 150).map((a) => a.json)).slice(0, 3000));
-    assert.equal(new Set(backups.map((b) => b.name)).size, 50);
+    assert.equal(backups.length, 50);
+    // Fifty zips, none replacing another (the shared folder changed meanwhile,
+    // so one name may stand in two shared folders), and every one opens.
     const local = path.join(host.sandbox.env.USERPROFILE, 'Documents', 'Korvane', 'Backups');
-    for (const b of backups) {
-      const where = b.where === 'shared' ? settings.shareDir && shares.find((s) => fs.existsSync(path.join(s, b.name))) : local;
-      execFileSync('unzip', ['-tqq', path.join(where, b.name)]);
-    }
+    const zips = [local, ...shares].flatMap((d) => fs.readdirSync(d).filter((n) => /^SC-.*\.zip$/.test(n)).map((n) => path.join(d, n)));
+    assert.equal(zips.length, 50);
+    for (const zip of zips) execFileSync('unzip', ['-tqq', zip]);
     for (const [fileName, xml] of layouts)
       assert.equal(fs.readFileSync(path.join(live, 'user/client/0/controls/mappings', fileName), 'utf8'), xml);
   } finally {
