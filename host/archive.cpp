@@ -346,7 +346,7 @@ void restoreSteps(const ZipReader& archive, const std::vector<RestoreStep>& step
   if (somethingToSave) {
     auto safety = safetyBackup();
     if (!safety) {
-      out.Error = safety.error();
+      out.Error = "the safety backup before this restore could not be made, so nothing was restored: " + safety.error();
       return;
     }
     out.SafetyBackup = safety->Name;

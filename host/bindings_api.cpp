@@ -75,7 +75,9 @@ void installLayout(const HttpRequest& req, HttpResponse& res) {
     if (safety) {
       backup = safety->Name;
     } else if (hasBindings(*in)) {
-      return jsonError(res, 400, safety.error());
+      return jsonError(res, 400,
+                       "The safety backup of the layouts there could not be made, so nothing was installed: " +
+                           safety.error());
     }
   }
   if (auto written = writeFileReplacing(toPath(target), xml); !written)

@@ -142,6 +142,16 @@ test('a backup whose zip cannot be written leaves no zip under a backup name', a
         assert.equal(r.status, 400);
         assert.match(r.json.error, new RegExp(`^could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}(-settings)?\\.zip: ${reasons.ENOSPC}$`));
       }
+      // The safety backups before a restore and an install fail the same way,
+      // named, and nothing is written.
+      const restore = await call('/api/sc/restore', { name: before.find((n) => n.startsWith('SC-')), path: game.live });
+      assert.equal(restore.status, 400);
+      assert.match(restore.json.error, new RegExp(`^the safety backup before this restore could not be made, so nothing was restored: could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}-before-restore\\.zip: ${reasons.ENOSPC}$`));
+      const install = await call('/api/sc/install', { path: game.live, fileName: 'layout_old.xml', xml: '<ActionMaps/>' });
+      assert.equal(install.status, 400);
+      assert.match(install.json.error, new RegExp(`^The safety backup of the layouts there could not be made, so nothing was installed: could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}-before-install\\.zip: ${reasons.ENOSPC}$`));
+      assert.equal(read(game.files.layout), NEW.layout);
+      assert.equal(read(game.files.actionmaps), NEW.actionmaps);
       assert.deepEqual(fs.readdirSync(game.backups), before);
       assertWhole(game);
     });
