@@ -34,6 +34,12 @@ async function call(route, body, query = '') {
   if (body !== undefined) Object.assign(init, { method: 'POST', body: body instanceof Uint8Array ? body : JSON.stringify(body) });
   const res = await fetch(host.base + route + query, init);
   const text = await res.text();
+  // Another test's stand-in game (a process named StarCitizen.exe) blocks
+  // restores while it runs: wait it out.
+  if (res.status === 400 && text.includes('Close Star Citizen first')) {
+    await new Promise((r) => setTimeout(r, 1000));
+    return call(route, body, query);
+  }
   if (res.status !== 200) throw new Error(`${route}: ${res.status} ${text}`);
   return route.endsWith('/download') ? text : JSON.parse(text);
 }
