@@ -170,6 +170,31 @@ bool setDosTimes(ArchiveBytes& zip, const std::vector<ZipEntry>& entries) {
   return zip.writeAt(offset, cd.data(), cd.size());
 }
 
+// Adds one entry from `data` (taken over by the archive, or freed here on
+// failure): Deflate, DOS attributes, its time, and the extended timestamp
+// field in local and central headers when the entry has a time.
+bool addEntry(zip_t* za, const ZipEntry& e, zip_source_t* data) {
+  zip_int64_t idx = zip_file_add(za, e.Name.c_str(), data, ZIP_FL_ENC_UTF_8);
+  if (idx < 0) {
+    zip_source_free(data);
+    return false;
+  }
+  auto i = static_cast<zip_uint64_t>(idx);
+  if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 0) != 0 ||
+      zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0) != 0 ||
+      zip_file_set_mtime(za, i, static_cast<time_t>(e.Time ? e.Time->Seconds : 315532800), 0) != 0)
+    return false;
+  if (e.Time) {
+    auto t = static_cast<std::uint32_t>(e.Time->Seconds);
+    const zip_uint8_t ut[5] = {0x01, static_cast<zip_uint8_t>(t), static_cast<zip_uint8_t>(t >> 8),
+                               static_cast<zip_uint8_t>(t >> 16), static_cast<zip_uint8_t>(t >> 24)};
+    if (zip_file_extra_field_set(za, i, 0x5455, ZIP_EXTRA_FIELD_NEW, ut, sizeof ut,
+                                 ZIP_FL_LOCAL | ZIP_FL_CENTRAL) != 0)
+      return false;
+  }
+  return true;
+}
+
 // The end-of-central-directory record of an archive without entries.
 std::string emptyArchive() { return std::string("PK\x05\x06", 4) + std::string(18, '\0'); }
 
@@ -192,24 +217,7 @@ Result<std::string> zipBytes(const std::vector<ZipEntry>& entries) {
   for (const auto& e : entries) {
     zip_source_t* data = zip_source_buffer(za, e.Data.data(), e.Data.size(), 0);
     if (!data) return failed("could not add " + e.Name);
-    zip_int64_t idx = zip_file_add(za, e.Name.c_str(), data, ZIP_FL_ENC_UTF_8);
-    if (idx < 0) {
-      zip_source_free(data);
-      return failed("could not add " + e.Name);
-    }
-    auto i = static_cast<zip_uint64_t>(idx);
-    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 0) != 0 ||
-        zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0) != 0 ||
-        zip_file_set_mtime(za, i, static_cast<time_t>(e.Time ? e.Time->Seconds : 315532800), 0) != 0)
-      return failed("could not add " + e.Name);
-    if (e.Time) {
-      auto t = static_cast<std::uint32_t>(e.Time->Seconds);
-      const zip_uint8_t ut[5] = {0x01, static_cast<zip_uint8_t>(t), static_cast<zip_uint8_t>(t >> 8),
-                                 static_cast<zip_uint8_t>(t >> 16), static_cast<zip_uint8_t>(t >> 24)};
-      if (zip_file_extra_field_set(za, i, 0x5455, ZIP_EXTRA_FIELD_NEW, ut, sizeof ut,
-                                   ZIP_FL_LOCAL | ZIP_FL_CENTRAL) != 0)
-        return failed("could not add " + e.Name);
-    }
+    if (!addEntry(za, e, data)) return failed("could not add " + e.Name);
   }
   if (zip_close(za) != 0) return failed("could not finish the archive");
 
@@ -277,24 +285,7 @@ Result<void> zipToFile(const std::string& path, const std::vector<ZipEntry>& ent
       }
     }
     if (!data) return failed("could not add " + e.Name);
-    zip_int64_t idx = zip_file_add(za, e.Name.c_str(), data, ZIP_FL_ENC_UTF_8);
-    if (idx < 0) {
-      zip_source_free(data);
-      return failed("could not add " + e.Name);
-    }
-    auto i = static_cast<zip_uint64_t>(idx);
-    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 0) != 0 ||
-        zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0) != 0 ||
-        zip_file_set_mtime(za, i, static_cast<time_t>(e.Time ? e.Time->Seconds : 315532800), 0) != 0)
-      return failed("could not add " + e.Name);
-    if (e.Time) {
-      auto t = static_cast<std::uint32_t>(e.Time->Seconds);
-      const zip_uint8_t ut[5] = {0x01, static_cast<zip_uint8_t>(t), static_cast<zip_uint8_t>(t >> 8),
-                                 static_cast<zip_uint8_t>(t >> 16), static_cast<zip_uint8_t>(t >> 24)};
-      if (zip_file_extra_field_set(za, i, 0x5455, ZIP_EXTRA_FIELD_NEW, ut, sizeof ut,
-                                   ZIP_FL_LOCAL | ZIP_FL_CENTRAL) != 0)
-        return failed("could not add " + e.Name);
-    }
+    if (!addEntry(za, e, data)) return failed("could not add " + e.Name);
   }
   if (zip_close(za) != 0) {
     zip_error_t* err = zip_get_error(za);
