@@ -8,7 +8,9 @@
 #include "test_sandbox.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -193,8 +195,31 @@ TEST(Discovery, KnownInstallByCleanedPath) {
   EXPECT_FALSE(knownInstall(box.dir("G")));
 }
 
+#ifndef _WIN32
+// Tests that start a stand-in game see every process on the machine, so two
+// of them running at once (ctest runs tests in parallel) would see each
+// other's game: they take turns through one file lock.
+class GameTurn {
+ public:
+  GameTurn() : fd_(::open("/tmp/korvane-test-game.lock", O_CREAT | O_RDWR, 0644)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~GameTurn() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  GameTurn(const GameTurn&) = delete;
+  GameTurn& operator=(const GameTurn&) = delete;
+
+ private:
+  int fd_;
+};
+#else
+struct GameTurn {};
+#endif
+
 TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
   REQUIRE_UNIX_TOOLS();
+  [[maybe_unused]] GameTurn turn;
   Sandbox box;
   auto exe = P(box.dir("bin"), "starcitizen.exe");
   makeFolders(toPath(box.dir("bin")));
@@ -226,11 +251,13 @@ TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
   EXPECT_TRUE(seen);
   killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
   (void)killed;
+  for (int i = 0; i < 50 && gameRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 #ifndef _WIN32
 // A game that has exited but is not yet reaped by its parent no longer runs.
 TEST(Discovery, GameThatEndedButIsNotReapedIsNotRunning) {
+  [[maybe_unused]] GameTurn turn;
   Sandbox box;
   auto exe = P(box.dir("bin"), "StarCitizen.exe");
   makeFolders(toPath(box.dir("bin")));
