@@ -104,7 +104,8 @@ export function startNative(refresh) {
     line.id = 'devNative';
     line.className = 'meta';
     line.hidden = true;
-    meta.parentNode.insertBefore(line, meta.nextSibling);
+    // a line of its own below the device line and the rate (style.css)
+    meta.parentNode.appendChild(line);
   }
   const stream = new EventSource('/api/input/stream?t=' + encodeURIComponent(TOKEN));
   stream.addEventListener('status', onStatus);

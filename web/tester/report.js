@@ -85,12 +85,14 @@ const DRIFT_WORDS = { ok: 'CLEAN', warn: 'SLIGHT DRIFT', bad: 'DRIFT', moved: 'M
 
 // The text report of the given sessions (in index order), lines joined by
 // CR LF; `generated` is the local date and time as the browser writes it.
-export function reportText(list, generated) {
+// Sessions in `native` have figures the host read itself, which their
+// "Buttons:" line says.
+export function reportText(list, generated, native = new Set()) {
   const out = ['Korvane ' + VERSION + ' report', 'Generated: ' + generated, ''];
   for (const s of list) {
     const [t, n] = progressOf(s);
     out.push(REPORT_RULE, 'DEVICE: ' + (s.prof ? s.prof.name : cleanName(s.id)), 'Reported as: ' + s.id,
-      'Buttons: ' + s.nb + '  Axes: ' + s.na + '  Mapping: ' + (s.mapping || 'none'),
+      'Buttons: ' + s.nb + '  Axes: ' + s.na + '  Mapping: ' + (s.mapping || 'none') + (native.has(s) ? '  Source: native' : ''),
       s.rate ? 'Peak report rate seen: ~' + Math.round(s.rate) + ' Hz' : 'Report rate: not measured',
       '', 'BUTTONS (' + t + '/' + n + ' confirmed)');
     for (let i = 0; i < s.nb; i++) {

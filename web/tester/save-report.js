@@ -5,12 +5,15 @@ import { sessions } from './state.js';
 
 export function saveReport() {
   const list = [];
+  const native = new Set();
   for (const gp of pads()) {
     const s = sessions.get(gp.index);
-    if (s) list.push(s);
+    if (!s) continue;
+    list.push(s);
+    if (gp.native) native.add(s);
   }
   const now = new Date();
-  const text = reportText(list, now.toLocaleString());
+  const text = reportText(list, now.toLocaleString(), native);
   const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
   const a = document.createElement('a');
   a.href = url;
