@@ -78,6 +78,8 @@ async function hostInput(page, p, name, [kind, pad, i, want]) {
 
 test('switch bounce on a button past 32 of a device only the host sees', async () => {
   const { page, p } = await open();
+  // devices only the host reads have no browser slot to number
+  assert.deepEqual(await page.locator('#tabs .tab small').allTextContents(), ['Detected - native', 'Generic device - native']);
   await select(page, p, 'VMAX');
   // a release and a new press one frame (16 ms) apart: a double press
   for (const down of [true, false, true, false]) await hostInput(page, p, VMAX, ['button', 0, 40, down]);

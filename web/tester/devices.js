@@ -60,9 +60,11 @@ function buildTabs() {
     const name = s.prof ? s.prof.name : cleanName(s.id);
     const kind = s.prof ? 'Detected' : 'Generic device';
     const on = gp.index === ui.cur;
+    // a device only the host reads has no slot of the browser's to number
+    const slot = gp.index >= NATIVE_INDEX ? 'native' : '#' + (gp.index + 1);
     html += `<button type="button" role="tab" aria-selected="${on}" class="tab${on ? ' on' : ''}" data-index="${escText(gp.index)}">` +
       '<svg class="tabRing" viewBox="0 0 80 80" width="34" height="34"></svg>' +
-      `<span class="tabName"><b>${escText(name)}</b><small>${escText(kind)} - #${gp.index + 1}</small></span>` +
+      `<span class="tabName"><b>${escText(name)}</b><small>${escText(kind)} - ${escText(slot)}</small></span>` +
       '<i class="dot"></i></button>';
     s.ringAt = NEVER;
     s.active = false;
