@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 struct SdlApi;
+struct _SDL_Joystick;
+class ReportFeed;
 
 struct NativeDevice {
   int Id = 0;  // unique for the run (SDL's instance id)
@@ -41,6 +44,8 @@ struct NativeState {
 struct NativeInputHooks {
   std::function<void(const SdlApi&)> started;  // right after SDL started
   std::function<void(const SdlApi&)> poll;     // at the start of every pass
+  // The record of reports of a device the test build made, or null.
+  std::function<std::unique_ptr<ReportFeed>(_SDL_Joystick*)> feed;
 };
 /// The hooks every NativeInput made afterwards uses (set by test builds
 /// before main runs).

@@ -139,7 +139,8 @@ class Reader {
       d.Buttons[i] = sdl_.JoystickGetButton(j, static_cast<int>(i)) ? '1' : '0';
     for (std::size_t i = 0; i < d.Axes.size(); ++i) d.Axes[i] = axisValue(sdl_.JoystickGetAxis(j, static_cast<int>(i)));
     for (std::size_t i = 0; i < d.Hats.size(); ++i) d.Hats[i] = sdl_.JoystickGetHat(j, static_cast<int>(i));
-    o.feed = openReportFeed(sdl_.JoystickPath(j));
+    if (auto& feed = nativeInputHooks().feed) o.feed = feed(j);
+    if (!o.feed) o.feed = openReportFeed(sdl_.JoystickPath(j));
     open_.emplace(id, std::move(o));
     return true;
   }

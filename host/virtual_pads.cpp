@@ -14,12 +14,34 @@ double nowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Hands the reader the pad's report times; both sides run on the reader
+// thread.
+class RecordFeed : public ReportFeed {
+ public:
+  explicit RecordFeed(std::shared_ptr<std::vector<double>> record) : record_(std::move(record)) {}
+  bool drain(const std::function<void(double)>& arrived) override {
+    for (double ms : *record_) arrived(ms);
+    record_->clear();
+    return true;
+  }
+
+ private:
+  std::shared_ptr<std::vector<double>> record_;
+};
+
 }  // namespace
 
 void VirtualPads::install() {
   auto& hooks = nativeInputHooks();
   hooks.started = [this](const SdlApi& sdl) { started(sdl); };
   hooks.poll = [this](const SdlApi& sdl) { poll(sdl); };
+  hooks.feed = [this](_SDL_Joystick* handle) { return feed(handle); };
+}
+
+std::unique_ptr<ReportFeed> VirtualPads::feed(_SDL_Joystick* handle) {
+  for (auto& pad : pads_)
+    if (pad.handle && pad.handle == handle) return std::make_unique<RecordFeed>(pad.record);
+  return nullptr;
 }
 
 void VirtualPads::attach(const VirtualPadShape& shape) {
@@ -110,6 +132,8 @@ void VirtualPads::poll(const SdlApi& sdl) {
     pads_.push_back(Pad{shapes_[pads_.size()]});
     open(sdl, pads_.back());
   }
+  double now = nowMs();
+  std::vector<bool> changed(pads_.size(), false);
   for (; !queue_.empty(); queue_.pop_front()) {
     const auto& c = queue_.front();
     if (c.pad < 0 || c.pad >= static_cast<int>(pads_.size()) || !pads_[c.pad].handle) continue;
@@ -121,17 +145,24 @@ void VirtualPads::poll(const SdlApi& sdl) {
     if (c.kind == 'h') sdl.JoystickSetVirtualHat(pad.handle, c.index, static_cast<Uint8>(c.value));
     if (c.kind == 'r') {
       pad.perSecond = static_cast<int>(c.value);
-      pad.since = nowMs();
+      pad.since = now;
       pad.toggled = 0;
+    } else {
+      changed[static_cast<std::size_t>(c.pad)] = true;
     }
   }
-  // At most one toggle per pass, so that each toggle is a report of its own.
-  double now = nowMs();
+  // The changes of one pass reach the reader as one report per pad.
+  for (std::size_t i = 0; i < pads_.size(); ++i)
+    if (changed[i]) pads_[i].record->push_back(now);
+  // Every report due on a pad's schedule, each stamped with its own time;
+  // the button shows the state after the last of them.
   for (auto& pad : pads_) {
     if (!pad.handle || pad.perSecond <= 0 || pad.shape.Buttons == 0) continue;
-    if (pad.toggled < static_cast<long long>((now - pad.since) * pad.perSecond / 1000.0)) {
-      ++pad.toggled;
-      sdl.JoystickSetVirtualButton(pad.handle, 0, pad.toggled % 2 ? SDL_PRESSED : SDL_RELEASED);
-    }
+    auto due = static_cast<long long>((now - pad.since) * pad.perSecond / 1000.0);
+    if (due <= pad.toggled) continue;
+    for (long long n = pad.toggled + 1; n <= due; ++n)
+      pad.record->push_back(pad.since + static_cast<double>(n) * 1000.0 / pad.perSecond);
+    pad.toggled = due;
+    sdl.JoystickSetVirtualButton(pad.handle, 0, pad.toggled % 2 ? SDL_PRESSED : SDL_RELEASED);
   }
 }

@@ -5,12 +5,14 @@
 /// input reader's thread; the devices come back each time the reader starts.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 struct SdlApi;
 struct _SDL_Joystick;
+class ReportFeed;
 
 struct VirtualPadShape {
   std::string Name;
@@ -28,7 +30,9 @@ class VirtualPads {
   void axis(int pad, int index, double value);
   void hat(int pad, int index, int bits);
   /// Toggles the pad's first button `perSecond` times a second (0 stops):
-  /// one input report per toggle.
+  /// one input report per toggle. Like a kernel's record of a real
+  /// device's reports, the pad keeps the time of each report, so the count
+  /// does not depend on how often the reader looks.
   void reports(int pad, int perSecond);
   /// One text command: "attach NAME VID PID BUTTONS AXES HATS" (hex ids,
   /// "_" for spaces in NAME), "button PAD I 0|1", "axis PAD I VALUE",
@@ -47,10 +51,13 @@ class VirtualPads {
     int perSecond = 0;
     double since = 0;       // when the report schedule started (ms)
     long long toggled = 0;  // reports made on the schedule
+    // Times (ms) of reports not yet drained by the reader's feed.
+    std::shared_ptr<std::vector<double>> record = std::make_shared<std::vector<double>>();
   };
   void started(const SdlApi& sdl);
   void poll(const SdlApi& sdl);
   void open(const SdlApi& sdl, Pad& pad);
+  std::unique_ptr<ReportFeed> feed(_SDL_Joystick* handle);
 
   std::mutex lock_;
   std::vector<VirtualPadShape> shapes_;  // all ever attached
