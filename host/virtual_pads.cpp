@@ -66,7 +66,9 @@ void VirtualPads::hat(int pad, int index, int bits) {
 
 void VirtualPads::reports(int pad, int perSecond) {
   std::lock_guard<std::mutex> hold(lock_);
-  queue_.push_back({'r', pad, 0, static_cast<double>(perSecond)});
+  if (pad < 0 || pad >= 64) return;
+  if (schedules_.size() <= static_cast<std::size_t>(pad)) schedules_.resize(static_cast<std::size_t>(pad) + 1, 0);
+  schedules_[static_cast<std::size_t>(pad)] = std::max(0, perSecond);
 }
 
 bool VirtualPads::command(const std::string& line) {
@@ -143,13 +145,15 @@ void VirtualPads::poll(const SdlApi& sdl) {
       sdl.JoystickSetVirtualAxis(pad.handle, c.index,
                                  static_cast<Sint16>(std::lround(std::clamp(c.value, -1.0, 1.0) * 32767)));
     if (c.kind == 'h') sdl.JoystickSetVirtualHat(pad.handle, c.index, static_cast<Uint8>(c.value));
-    if (c.kind == 'r') {
-      pad.perSecond = static_cast<int>(c.value);
-      pad.since = now;
-      pad.toggled = 0;
-    } else {
-      changed[static_cast<std::size_t>(c.pad)] = true;
-    }
+    changed[static_cast<std::size_t>(c.pad)] = true;
+  }
+  // A new schedule, or the pad's schedule again after the reader restarted.
+  for (std::size_t i = 0; i < pads_.size(); ++i) {
+    int wanted = i < schedules_.size() ? schedules_[i] : 0;
+    if (pads_[i].perSecond == wanted) continue;
+    pads_[i].perSecond = wanted;
+    pads_[i].since = now;
+    pads_[i].toggled = 0;
   }
   // The changes of one pass reach the reader as one report per pad.
   for (std::size_t i = 0; i < pads_.size(); ++i)

@@ -41,7 +41,7 @@ class VirtualPads {
 
  private:
   struct Change {
-    char kind;  // 'b' button, 'a' axis, 'h' hat, 'r' report rate
+    char kind;  // 'b' button, 'a' axis, 'h' hat
     int pad, index;
     double value;
   };
@@ -61,6 +61,8 @@ class VirtualPads {
 
   std::mutex lock_;
   std::vector<VirtualPadShape> shapes_;  // all ever attached
+  // Reports a second per pad: kept across reader restarts, like the pads.
+  std::vector<int> schedules_;
   std::deque<Change> queue_;
   std::vector<Pad> pads_;  // reader thread only
 };
