@@ -163,9 +163,7 @@ Result<void> writeFileReplacing(const fs::path& target, std::string_view data) {
     removeQuietly(temp);
     return writeError(target, w.error());
   }
-  std::error_code ec;
-  auto links = fs::hard_link_count(real, ec);
-  if (!ec && links > 1) {
+  if (platform::fileLinkCount(real) > 1) {
     // A rename would split the file from its other names. The complete new
     // copy exists now, so the file is written in place; if that fails part
     // way, the old bytes go back.

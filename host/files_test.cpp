@@ -71,8 +71,6 @@ TEST(Files, SymbolicLinksStayLinks) {
 }
 
 TEST(Files, HardLinksStayLinked) {
-  // Not yet under Wine: the link count reads as 1 there.
-  if (fs::path::preferred_separator == '\\') GTEST_SKIP() << "not yet on Windows";
   Sandbox box;
   auto a = joinPath(box.dir("Game"), "actionmaps.xml");
   auto b = joinPath(box.dir("Sync"), "actionmaps.xml");
@@ -83,7 +81,7 @@ TEST(Files, HardLinksStayLinked) {
   if (ec) GTEST_SKIP() << "no hard links here: " << ec.message();
 
   ASSERT_TRUE(writeFileReplacing(toPath(a), "a longer new text"));
-  EXPECT_EQ(fs::hard_link_count(toPath(a)), 2u);
+  EXPECT_EQ(platform::fileLinkCount(toPath(a)), 2u);
   EXPECT_EQ(box.read(b), "a longer new text");
   ASSERT_TRUE(writeFileReplacing(toPath(b), "short"));
   EXPECT_EQ(box.read(a), "short");
@@ -113,15 +111,13 @@ TEST(Files, LongPaths) {
 }
 
 TEST(Settings, SavingReportsFailuresAndSkipsNoOps) {
-  // Not yet under Wine: file times set there read back otherwise, and a
-  // folder under the settings file's name is replaced.
-  if (fs::path::preferred_separator == '\\') GTEST_SKIP() << "not yet on Windows";
   Sandbox box;
   ASSERT_TRUE(changeSettings([](Settings& s) { s.PCName = "Den"; }));
   auto path = toPath(settingsPath());
-  // An old time on the file shows whether it was written again.
-  auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
-  fs::last_write_time(path, old);
+  // An old time on the file shows whether it was written again (read back:
+  // the file system keeps times coarser than the clock).
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(48));
+  auto old = fs::last_write_time(path);
   ASSERT_TRUE(changeSettings([](Settings& s) { s.PCName = "Den"; }));
   EXPECT_EQ(fs::last_write_time(path), old);
   ASSERT_TRUE(changeSettings([](Settings& s) { s.PCName = "Attic"; }));

@@ -68,9 +68,6 @@ TEST(LetterCase, ChildrenFoundWhateverTheirCase) {
 // A user folder spelled "Émile" on disk and "émile" by the page is one
 // folder on Windows: the install is found either way.
 TEST(LetterCase, KnownInstallIgnoresNonAsciiCase) {
-  // Not yet under Wine: the sandbox's non-ASCII folder name is not built
-  // as UTF-8 there.
-  if (fs::path::preferred_separator == '\\') GTEST_SKIP() << "not yet on Windows";
   Sandbox box;
   auto root = joinPath(joinPath(box.dir("\xC3\x89mile"), "Games"), "StarCitizen");
   box.write(joinPath(joinPath(root, "LIVE"), actionmapsRel()), "<ActionMaps/>");

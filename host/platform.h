@@ -96,11 +96,17 @@ Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data)
 /// Writes `data` over the content of an existing file in place, so that
 /// every hard link to it sees the new bytes.
 Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data);
-/// Puts the complete file `from` in the place of `to` in one step. On
-/// Windows ReplaceFileW keeps the target's attributes, and while another
-/// program holds the target open the move is retried for a short while
-/// before it fails as "in use by another program".
+/// Puts the complete file `from` in the place of `to` in one step; a folder
+/// named `to` is never replaced. On Windows ReplaceFileW keeps the target's
+/// attributes, and while another program holds the target open the move is
+/// retried for a short while before it fails as "in use by another
+/// program". Nothing new is left beside `to` when it fails; `from` stays
+/// for the caller to remove.
 Result<void> moveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+/// How many names (hard links) the regular file `p` has; 0 when `p` is no
+/// regular file or cannot be read. (The standard library reads 1 for every
+/// file on Windows.)
+unsigned fileLinkCount(const std::filesystem::path& p);
 /// Moves the complete file `from` to the name `to` only if nothing has that
 /// name yet; false (not an error, `from` left as it was) when it has.
 Result<bool> moveNew(const std::filesystem::path& from, const std::filesystem::path& to);

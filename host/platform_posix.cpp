@@ -273,6 +273,12 @@ Result<void> moveReplacing(const std::filesystem::path& from, const std::filesys
   return {};
 }
 
+unsigned fileLinkCount(const std::filesystem::path& p) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<unsigned>(st.st_nlink);
+}
+
 Result<bool> moveNew(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;

@@ -345,6 +345,21 @@ Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data
 
 Result<void> moveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::wstring src = longPath(from), dst = longPath(to);
+  // Windows refuses to replace a folder by a file; Wine's ReplaceFileW moves
+  // the folder aside and takes its name. Refuse here so both agree.
+  DWORD attributes = ::GetFileAttributesW(dst.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return fileError(ERROR_ACCESS_DENIED);
+  // The old file waits under a name of our own while the new one moves in.
+  // Without one, Wine's ReplaceFileW makes an "rf….tmp" file beside the
+  // target and leaves it there whenever the replace fails.
+  std::wstring aside = longPath(std::filesystem::path(from).replace_extension(L".old"));
+  auto putBack = [&] {
+    // The replace failed after the old file moved aside: it takes its
+    // name back, unless something new holds the name meanwhile.
+    if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES)
+      ::MoveFileExW(aside.c_str(), dst.c_str(), MOVEFILE_WRITE_THROUGH);
+  };
   // A sync client, a virus scanner or the game may hold the file for a
   // moment: retry for about two seconds before giving up.
   DWORD code = 0;
@@ -352,17 +367,32 @@ Result<void> moveReplacing(const std::filesystem::path& from, const std::filesys
     if (attempt > 0) ::Sleep(100);
     bool replaced;
     if (::GetFileAttributesW(dst.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      replaced = ::ReplaceFileW(dst.c_str(), src.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+      replaced = ::ReplaceFileW(dst.c_str(), src.c_str(), aside.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                                nullptr);
       code = replaced ? 0 : ::GetLastError();
+      if (code == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) putBack();
       if (code == ERROR_FILE_NOT_FOUND) continue;  // the target went meanwhile: move instead
     } else {
       replaced = ::MoveFileExW(src.c_str(), dst.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
       code = replaced ? 0 : ::GetLastError();
     }
-    if (replaced) return {};
+    if (replaced) break;
     if (!inUse(code) && code != ERROR_ACCESS_DENIED) break;
   }
-  return fileError(code);
+  // The old bytes are dropped only once the new file holds the name; while
+  // the target is missing they stay, the one copy left.
+  if (::GetFileAttributesW(dst.c_str()) != INVALID_FILE_ATTRIBUTES) ::DeleteFileW(aside.c_str());
+  if (code != 0) return fileError(code);
+  return {};
+}
+
+unsigned fileLinkCount(const std::filesystem::path& p) {
+  Handle h(::CreateFileW(longPath(p).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!h.valid() || !::GetFileInformationByHandle(h.get(), &info)) return 0;
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
+  return static_cast<unsigned>(info.nNumberOfLinks);
 }
 
 Result<bool> moveNew(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -144,8 +144,10 @@ TEST(Windows, ReplacingAFileAnotherProgramHolds) {
   EXPECT_EQ(w.error().rfind("could not write " + target + ": the file is in use by another program", 0), 0u)
       << w.error();
   EXPECT_EQ(box.read(target), "new 2");
-  // Not checked yet: under Wine each failed ReplaceFileW attempt leaves a
-  // file beside the target.
+  // Nothing beside the target: neither our temporary file nor one the
+  // system's replace made.
+  for (auto& e : fs::directory_iterator(toPath(box.dir("Game"))))
+    EXPECT_EQ(fromPath(e.path().filename()), "attributes.xml") << "left behind";
 }
 
 TEST(Windows, NonAsciiFoldersAndRestoreOverExistingFiles) {
@@ -211,6 +213,29 @@ TEST(WindowsStore, UntrustedCertificateAndDeadline) {
   auto late = generator("x56");
   ASSERT_FALSE(late);
   EXPECT_EQ(late.error(), "the store did not answer in time");
+}
+
+// A store that sends the headers and part of a body, then stalls past the
+// client's deadline and sends the rest later. Each request gives up with
+// the timeout error while its connection is still open; the late bytes must
+// land in nothing freed, so afterwards the process still fetches and its
+// heaps are whole.
+TEST(WindowsStore, BodyStallingPastTheDeadline) {
+  auto stalling = platform::env("KVN_TEST_STORE_STALLING").value_or("");
+  auto live = platform::env("KVN_TEST_STORE").value_or("");
+  if (stalling.empty() || live.empty()) GTEST_SKIP() << "no test servers";
+  for (int round = 0; round < 4; ++round) {
+    auto cut = platform::httpsGet("https://" + stalling + "/sc-x56-generator.js", {}, 1 << 20,
+                                  std::chrono::milliseconds(1000));
+    ASSERT_FALSE(cut) << "round " << round;
+    EXPECT_EQ(cut.error(), "the store did not answer in time");
+  }
+  auto after = platform::httpsGet("https://" + live + "/index.html", {}, 1 << 20, std::chrono::milliseconds(12000));
+  ASSERT_TRUE(after) << after.error();
+  EXPECT_EQ(after->Status, 200);
+  std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
+  heaps.resize(::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+  for (HANDLE heap : heaps) EXPECT_TRUE(::HeapValidate(heap, 0, nullptr));
 }
 
 // The WinHTTP client against a test store whose authority scripts/windows-test
@@ -308,7 +333,9 @@ TEST(DISABLED_Setup, ForgetTheTestAuthority) {
   auto found = CertFindCertificateInStore(root, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, wanted, nullptr);
   CertFreeCertificateContext(wanted);
   EXPECT_NE(found, nullptr);
-  if (found) EXPECT_TRUE(CertDeleteCertificateFromStore(found));
+  if (found) {
+    EXPECT_TRUE(CertDeleteCertificateFromStore(found));
+  }
   CertCloseStore(root, 0);
 }
 

@@ -38,7 +38,8 @@ class Sandbox {
   Sandbox(const Sandbox&) = delete;
   Sandbox& operator=(const Sandbox&) = delete;
 
-  std::string dir(const std::string& name) const { return fromPath(root_ / name); }
+  // Names are UTF-8 (a narrow name would take the ANSI code page on Windows).
+  std::string dir(const std::string& name) const { return fromPath(root_ / toPath(name)); }
   void write(const std::string& path, const std::string& data) const {
     fs::create_directories(toPath(path).parent_path());
     std::ofstream(toPath(path), std::ios::binary) << data;
