@@ -334,11 +334,19 @@ TEST_F(Store, SameFormKeepsOneFileAChangedOneGetsAStampedName) {
   auto s = store();
   REQUIRE_STORE(s);
   const auto plainPath = fromPath(formsDir() / kFormName);
+  fs::file_time_type written;
   for (int i = 0; i < 2; ++i) {
     auto res = call("POST", "/api/form", R"({"KIT": "x56"})");
     EXPECT_EQ(res.status, 200) << res.body;
     EXPECT_EQ(res.body, jsonText(Json{{"saved", plainPath}}) + "\n");
+    if (i == 0) {
+      // An old time on the form shows whether the same bytes are written
+      // again (read back: the file system keeps times coarser than the clock).
+      fs::last_write_time(toPath(plainPath), fs::file_time_type::clock::now() - std::chrono::hours(48));
+      written = fs::last_write_time(toPath(plainPath));
+    }
   }
+  EXPECT_EQ(fs::last_write_time(toPath(plainPath)), written) << "the same form was written again";
   EXPECT_EQ(formFiles(), std::vector<std::string>{kFormName});
   EXPECT_EQ(opened(2), plainPath + "\n" + plainPath + "\n");
 
