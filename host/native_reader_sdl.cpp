@@ -140,7 +140,7 @@ class Reader {
     for (std::size_t i = 0; i < d.Axes.size(); ++i) d.Axes[i] = axisValue(sdl_.JoystickGetAxis(j, static_cast<int>(i)));
     for (std::size_t i = 0; i < d.Hats.size(); ++i) d.Hats[i] = sdl_.JoystickGetHat(j, static_cast<int>(i));
     if (auto& feed = nativeInputHooks().feed) o.feed = feed(j);
-    if (!o.feed) o.feed = openReportFeed(sdl_.JoystickPath(j));
+    if (!o.feed) o.feed = openReportFeed(sdl_.JoystickPath(j), vendor, product);
     open_.emplace(id, std::move(o));
     return true;
   }
@@ -183,9 +183,7 @@ void NativeInput::readLoop() {
   // The host owns its signals, and nothing here has a window to focus.
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  // Every device through the kernel's evdev driver, whose record of reports
-  // gives the report rate (SDL's HIDAPI drivers read hidraw, which has none).
-  sdl.SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+  applyPlatformHints(sdl);
   if (sdl.Init(SDL_INIT_JOYSTICK) != 0)
     return publishStatus(false, std::string("SDL could not start: ") + sdl.GetError());
   if (auto& started = nativeInputHooks().started) started(sdl);

@@ -1,7 +1,9 @@
 #pragma once
-/// SDL2's joystick functions, loaded at run time so that a machine without
-/// the library still runs the host (native input is then off, with the
-/// reason). Only the native input reader calls these, on its own thread.
+/// SDL2's joystick functions: on Linux loaded at run time so that a machine
+/// without the library still runs the host (native input is then off, with
+/// the reason); on Windows linked into the program. Only the native input
+/// reader calls these, on its own thread.
+#define SDL_MAIN_HANDLED  // the host has its own main
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -44,9 +46,13 @@ struct SdlApi {
 /// native input cannot run: the library is missing or too old.
 const Result<const SdlApi*>& sdlApi();
 
+/// Sets the hints this platform's reader needs, before SDL starts.
+void applyPlatformHints(const SdlApi& sdl);
+
 /// A device's input reports as the operating system records them, when the
 /// platform keeps such a record (Linux: one evdev SYN_REPORT per report,
-/// stamped by the kernel). Read on the reader thread only.
+/// stamped by the kernel; Windows: Raw Input's count of HID reports per
+/// WM_INPUT). Made, read and dropped on the reader thread only.
 class ReportFeed {
  public:
   virtual ~ReportFeed() = default;
@@ -56,8 +62,9 @@ class ReportFeed {
   virtual bool drain(const std::function<void(double)>& arrived) = 0;
 };
 
-/// A feed for the device at `path` (SDL_JoystickPath), or none.
-std::unique_ptr<ReportFeed> openReportFeed(const char* path);
+/// A feed for the device at `path` (SDL_JoystickPath, may be null) with the
+/// given USB ids, or none.
+std::unique_ptr<ReportFeed> openReportFeed(const char* path, unsigned vendor, unsigned product);
 
 /// Why no device is readable although joysticks are plugged in (Linux:
 /// their device files refuse reading), or empty text.

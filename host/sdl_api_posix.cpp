@@ -79,7 +79,14 @@ const Result<const SdlApi*>& sdlApi() {
   return api;
 }
 
-std::unique_ptr<ReportFeed> openReportFeed(const char* path) {
+void applyPlatformHints(const SdlApi& sdl) {
+  // Every device through the kernel's evdev driver, whose record of reports
+  // gives the report rate (SDL's HIDAPI drivers read hidraw, which has none).
+  sdl.SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+}
+
+// evdev paths are unique; the ids are not needed to find the device.
+std::unique_ptr<ReportFeed> openReportFeed(const char* path, unsigned, unsigned) {
   if (!path || std::strncmp(path, "/dev/input/event", 16) != 0) return nullptr;
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;

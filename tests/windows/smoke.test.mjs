@@ -1,6 +1,7 @@
-// Korvane.exe itself under Wine: it serves, guards, backs up a fixture
-// install named by a Windows path, restores a bindings backup that the Linux
-// build made, and a second start hands over.
+// Korvane.exe itself under Wine: it serves, guards, starts its controller
+// reader (Wine has no controllers), backs up a fixture install named by a
+// Windows path, restores a bindings backup that the Linux build made, and a
+// second start hands over.
 // Run by scripts/windows-test, which sets up the Wine prefix.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -71,6 +72,22 @@ test('serves its page with the token and refuses a wrong Host', async () => {
   assert.equal(await status({ Host: `localhost:${PORT}`, 'X-KVN-Token': token }), 403);
   assert.equal(await status({ Host: `127.0.0.1:${PORT}` }), 403);
   assert.equal(await status({ Host: `127.0.0.1:${PORT}`, 'X-KVN-Token': token }), 200);
+});
+
+test('the input stream answers: SDL starts under Wine, which has no controllers', async () => {
+  const res = await fetch(`${base}/api/input/stream?t=${token}`);
+  assert.equal(res.status, 200);
+  const reader = res.body.getReader();
+  let text = '';
+  while (!/event: status\ndata: .*\n\n/.test(text)) {
+    const { value, done } = await reader.read();
+    assert.ok(!done, `the stream ended before its status: ${text}`);
+    text += new TextDecoder().decode(value);
+  }
+  await reader.cancel();
+  const status = JSON.parse(text.match(/event: status\ndata: (.*)\n\n/)[1]);
+  if (status.devices.length) assert.equal(status.on, true, JSON.stringify(status));
+  else assert.deepEqual(status, { on: false, why: 'the host finds no controller', devices: [] });
 });
 
 test('backs up a fixture install named by a Windows path', async () => {
