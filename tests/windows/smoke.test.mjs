@@ -78,14 +78,19 @@ test('the input stream answers: SDL starts under Wine, which has no controllers'
   const res = await fetch(`${base}/api/input/stream?t=${token}`);
   assert.equal(res.status, 200);
   const reader = res.body.getReader();
-  let text = '';
-  while (!/event: status\ndata: .*\n\n/.test(text)) {
+  const decoder = new TextDecoder();
+  // The reader's first pass settles the status: its devices, or why none.
+  let text = '', status;
+  while (!status) {
     const { value, done } = await reader.read();
-    assert.ok(!done, `the stream ended before its status: ${text}`);
-    text += new TextDecoder().decode(value);
+    assert.ok(!done, `the stream ended before the status settled: ${text}`);
+    text += decoder.decode(value, { stream: true });
+    for (const [, data] of text.matchAll(/event: status\ndata: (.*)\n\n/g)) {
+      const s = JSON.parse(data);
+      if (s.devices.length || s.why) status = s;
+    }
   }
   await reader.cancel();
-  const status = JSON.parse(text.match(/event: status\ndata: (.*)\n\n/)[1]);
   if (status.devices.length) assert.equal(status.on, true, JSON.stringify(status));
   else assert.deepEqual(status, { on: false, why: 'the host finds no controller', devices: [] });
 });
