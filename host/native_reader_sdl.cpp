@@ -192,5 +192,8 @@ void NativeInput::readLoop() {
     publishStatus(true, "");
     reader.run();
   }
-  sdl.QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
+  // All of SDL, not only its subsystems: on Windows its helper window (on
+  // which DirectInput opens devices) belongs to this thread and dies with
+  // it, and only a full quit lets the next reader make a new one.
+  sdl.Quit();
 }

@@ -14,7 +14,7 @@
 
 struct SdlApi {
   decltype(&SDL_Init) Init = nullptr;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_Quit) Quit = nullptr;
   decltype(&SDL_SetHint) SetHint = nullptr;
   decltype(&SDL_GetError) GetError = nullptr;
   decltype(&SDL_PollEvent) PollEvent = nullptr;

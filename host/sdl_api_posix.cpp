@@ -24,7 +24,7 @@ Result<const SdlApi*> loadSdl() {
   if (!lib) return Error{"the SDL2 library is not installed (libSDL2-2.0.so.0)"};
   static SdlApi api;
   bool all =
-      load(lib, "SDL_Init", api.Init) && load(lib, "SDL_QuitSubSystem", api.QuitSubSystem) &&
+      load(lib, "SDL_Init", api.Init) && load(lib, "SDL_Quit", api.Quit) &&
       load(lib, "SDL_SetHint", api.SetHint) && load(lib, "SDL_GetError", api.GetError) &&
       load(lib, "SDL_PollEvent", api.PollEvent) && load(lib, "SDL_JoystickOpen", api.JoystickOpen) &&
       load(lib, "SDL_JoystickClose", api.JoystickClose) &&

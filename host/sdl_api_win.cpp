@@ -70,7 +70,7 @@ const Result<const SdlApi*>& sdlApi() {
   static const SdlApi api = [] {
     SdlApi a;
     a.Init = &SDL_Init;
-    a.QuitSubSystem = &SDL_QuitSubSystem;
+    a.Quit = &SDL_Quit;
     a.SetHint = &SDL_SetHint;
     a.GetError = &SDL_GetError;
     a.PollEvent = &SDL_PollEvent;
