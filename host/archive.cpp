@@ -309,7 +309,7 @@ Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>
   for (const auto& s : steps) {
     auto data = archive.read(s.Index, kEntryLimit);
     if (!data) {
-      if (data.error() == "too large")
+      if (data.errorKind() == ErrorKind::TooLarge)
         return fault(archive.name(s.Index) + " in that backup is larger than 16 MiB" + nothing);
       return fault(data.error());
     }
@@ -323,8 +323,9 @@ void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps,
   for (const auto& s : steps) {
     auto data = archive.read(s.Index, kEntryLimit);
     if (!data) {
-      out.Error = data.error() == "too large" ? archive.name(s.Index) + " in that backup is larger than 16 MiB"
-                                              : data.error();
+      out.Error = data.errorKind() == ErrorKind::TooLarge
+                      ? archive.name(s.Index) + " in that backup is larger than 16 MiB"
+                      : data.error();
       return;
     }
     auto target = toPath(s.Target);

@@ -117,7 +117,7 @@ Result<std::string> readFile(const fs::path& p, std::uintmax_t limit) {
   while (in) {
     in.read(buf, sizeof buf);
     auto n = static_cast<std::size_t>(in.gcount());
-    if (data.size() + n > limit) return fault("too large");
+    if (data.size() + n > limit) return fault("too large", ErrorKind::TooLarge);
     data.append(buf, n);
   }
   if (in.bad()) return cannot();

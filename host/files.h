@@ -26,7 +26,7 @@ fs::path toPath(std::string_view utf8);
 std::string fromPath(const fs::path& p);
 
 /// The whole file, or "could not read <path>: <reason>". Files longer than
-/// `limit` bytes fail with "too large".
+/// `limit` bytes fail with "too large" (kind TooLarge).
 Result<std::string> readFile(const fs::path& p, std::uintmax_t limit = UINTMAX_MAX);
 
 /// "could not write <path>: <reason>"

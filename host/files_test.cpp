@@ -40,6 +40,11 @@ TEST(Files, ReplacingWritesWholeFilesAndLeavesNoTemporaryFile) {
   box.write(target, "old");
   ASSERT_TRUE(writeFileReplacing(toPath(target), "new"));
   EXPECT_EQ(box.read(target), "new");
+  // A read past its limit says so by its kind, not only by its text.
+  auto cut = readFile(toPath(target), 2);
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.errorKind(), ErrorKind::TooLarge);
+  EXPECT_EQ(readFile(toPath(joinPath(dir, "missing.xml")), 2).errorKind(), ErrorKind::Other);
   ASSERT_TRUE(writeFileReplacing(toPath(joinPath(dir, "fresh.xml")), ""));
   EXPECT_EQ(box.read(joinPath(dir, "fresh.xml")), "");
   EXPECT_TRUE(leftovers(dir).empty());

@@ -1,11 +1,19 @@
 #pragma once
-// Errors as values: a failed step carries one user-facing text.
+// Errors as values: a failed step carries one user-facing text, and a kind
+// for the few failures that a caller acts on, so no layer has to match the
+// text of the one below.
 #include <string>
 #include <utility>
 #include <variant>
 
+enum class ErrorKind {
+  Other,
+  TooLarge,  // a read stopped at its size limit
+};
+
 struct Error {
   std::string text;
+  ErrorKind kind = ErrorKind::Other;
 };
 
 template <class T>
@@ -23,6 +31,7 @@ class [[nodiscard]] Result {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
   const std::string& error() const { return std::get<1>(v_).text; }
+  ErrorKind errorKind() const { return std::get<1>(v_).kind; }
 
  private:
   std::variant<T, Error> v_;
@@ -33,15 +42,16 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Error e) : err_(std::move(e.text)), failed_(true) {}
+  Result(Error e) : err_(std::move(e)), failed_(true) {}
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
-  const std::string& error() const { return err_; }
+  const std::string& error() const { return err_.text; }
+  ErrorKind errorKind() const { return err_.kind; }
 
  private:
-  std::string err_;
+  Error err_;
   bool failed_ = false;
 };
 
-inline Error fault(std::string text) { return Error{std::move(text)}; }
+inline Error fault(std::string text, ErrorKind kind = ErrorKind::Other) { return Error{std::move(text), kind}; }

@@ -155,7 +155,7 @@ Result<Preview> previewRestore(const std::string& name, const std::vector<std::s
     if (target.empty()) continue;
     // An entry the restore would refuse stops the preview with that error.
     auto data = archive.read(i, kEntryLimit);
-    if (!data && data.error() == "too large")
+    if (!data && data.errorKind() == ErrorKind::TooLarge)
       return fault(entry + " in that backup is larger than 16 MiB");
     // The row names the file the restore would write (for user.cfg, the
     // spelling on disk) and compares it, whatever its part.

@@ -381,7 +381,7 @@ std::uint64_t ZipReader::size(std::size_t i) const {
 Result<std::string> ZipReader::read(std::size_t i, std::uint64_t limit) const {
   auto r = readUpTo(i, limit + 1);
   if (!r) return r;
-  if (r->size() > limit) return fault("too large");
+  if (r->size() > limit) return fault("too large", ErrorKind::TooLarge);
   return r;
 }
 

@@ -44,8 +44,8 @@ class ZipReader {
   const std::vector<std::string>& names() const { return names_; }
   /// The entry's size as the archive declares it (0 when it declares none).
   std::uint64_t size(std::size_t i) const;
-  /// The whole entry; fails with "too large" when it holds more than
-  /// `limit` bytes, so a caller never sees a shortened copy.
+  /// The whole entry; fails with "too large" (kind TooLarge) when it holds
+  /// more than `limit` bytes, so a caller never sees a shortened copy.
   Result<std::string> read(std::size_t i, std::uint64_t limit) const;
   /// At most the first `max` bytes of the entry.
   Result<std::string> readPrefix(std::size_t i, std::uint64_t max) const;
