@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { pads, testerSession } from './tester-pads.mjs';
+import { driftSecond, pads, testerSession } from './tester-pads.mjs';
 
 const T0 = Date.UTC(2026, 0, 5, 10, 0, 0);
 const PAD = { id: 'Generic stick', buttons: 4, axes: 6 };
@@ -22,22 +22,6 @@ async function open(...descs) {
   return { page, p };
 }
 
-// One second of the driven clock. During the countdown it jumps: the
-// countdown's timer fires once, then a frame runs. A run stops when frames
-// stop for more than 250 ms, so while measuring it jumps 200 ms at a time.
-// (Running every 16 ms frame and 1 ms timer of a whole run through the
-// driven clock would take minutes.)
-async function second(page, p) {
-  if (await page.evaluate(() => driftRun !== null)) {
-    for (let k = 0; k < 5; k++) {
-      await page.clock.fastForward(184);
-      await p.frames();
-    }
-    return;
-  }
-  await page.clock.fastForward(1000);
-  await p.frames();
-}
 
 const overlay = async (page) => [await page.locator('#overlay').getAttribute('class'),
   ...(await page.locator('#overlay .ovBox > div').allTextContents())];
@@ -49,7 +33,7 @@ test('countdown 3, 2, 1 then 5 seconds of samples; verdicts, pills, deadzone and
   const counts = [await page.locator('#ovCount').textContent()];
   let measuring = null;
   for (let k = 1; k <= 8; k++) {
-    await second(page, p);
+    await driftSecond(page, p);
     if (k === 3) measuring = await overlay(page);
     // the fourth axis wanders while measuring
     if (k >= 4 && k <= 6) await page.evaluate((v) => kvnPads.axis(0, 3, v), k % 2 ? 0.15 : -0.15);
@@ -102,7 +86,7 @@ test('a run stops, says so and lets go of the page when its pad goes away', asyn
   for (const [name, at] of cases) {
     const { page, p } = await open({ ...PAD, index: 0 }, { ...PAD, id: 'Other stick', index: 1 });
     await page.click('#btnDrift');
-    for (let k = 0; k < at; k++) await second(page, p);
+    for (let k = 0; k < at; k++) await driftSecond(page, p);
     assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay on', name);
     // the page behind takes no keyboard focus either
     await page.keyboard.press('Tab');
@@ -113,12 +97,12 @@ test('a run stops, says so and lets go of the page when its pad goes away', asyn
     assert.match(await page.locator('#driftResult').textContent(), /^Drift test stopped: /, name);
     assert.deepEqual(await page.evaluate(() => [document.querySelector('main').inert, document.querySelector('header').inert]), [false, false], name);
     assert.deepEqual(await page.locator('#tabs .tab b').allTextContents(), ['Other stick'], name);
-    for (let k = 0; k < 9; k++) await second(page, p);
+    for (let k = 0; k < 9; k++) await driftSecond(page, p);
     assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay', name);
     assert.equal(await page.evaluate(() => sess().drift), null, name);
     // the page answers clicks again: a new run on the remaining pad finishes
     await page.click('#btnDrift');
-    for (let k = 0; k < 8; k++) await second(page, p);
+    for (let k = 0; k < 8; k++) await driftSecond(page, p);
     assert.equal(await page.locator('#driftResult .driftHead .pill').first().textContent(), 'No drift detected', name);
     assert.deepEqual(page.kvnErrors, [], name);
     await page.close();
@@ -128,7 +112,7 @@ test('a run stops, says so and lets go of the page when its pad goes away', asyn
 test('a run whose frames stop while measuring stops and says the window was hidden; frames back, a new run finishes', async () => {
   const { page, p } = await open(PAD);
   await page.click('#btnDrift');
-  for (let k = 0; k < 5; k++) await second(page, p); // the countdown, then 2 s of samples
+  for (let k = 0; k < 5; k++) await driftSecond(page, p); // the countdown, then 2 s of samples
   assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay on');
   // the window is hidden: no frames for a second while the clock runs on
   await page.clock.fastForward(1000);
@@ -139,7 +123,7 @@ test('a run whose frames stop while measuring stops and says the window was hidd
   assert.equal(await page.evaluate(() => sess().drift), null);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift', 'focus goes back to the button');
   await page.click('#btnDrift');
-  for (let k = 0; k < 8; k++) await second(page, p);
+  for (let k = 0; k < 8; k++) await driftSecond(page, p);
   assert.equal(await page.locator('#driftResult .driftHead .pill').first().textContent(), 'No drift detected');
   assert.equal(await page.locator('#driftResult .driftStop').count(), 0, 'a finished run clears the stop message');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift');
@@ -151,10 +135,10 @@ test('when the pad under test is unplugged, the stop message and the next pad\'s
   const { page, p } = await open({ ...PAD, index: 0 }, { ...PAD, id: 'Other stick', index: 1, axisValues: [0.1, 0, 0, 0, 0, 0] });
   await page.locator('#tabs .tab').nth(1).click();
   await page.click('#btnDrift');
-  for (let k = 0; k < 8; k++) await second(page, p);
+  for (let k = 0; k < 8; k++) await driftSecond(page, p);
   await page.locator('#tabs .tab').nth(0).click();
   await page.click('#btnDrift');
-  await second(page, p);
+  await driftSecond(page, p);
   await p.remove(0);
   await p.frames(2);
   assert.match(await page.locator('#driftResult .driftStop').textContent(), /^Drift test stopped: the controller under test was disconnected/);

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startHost } from './host.mjs';
-import { launch, openPage, pads } from './tester-pads.mjs';
+import { driftSecond, launch, openPage, pads } from './tester-pads.mjs';
 
 const T0 = Date.UTC(2026, 0, 5, 10, 0, 0);
 const VMAX = 'VPC VMAX Prime Throttle';
@@ -127,20 +127,6 @@ test('axis panels and the stick lab read axes only the host has: past the browse
   }
 });
 
-// One second of the driven clock, as the drift test's own tests run it:
-// while measuring in 200 ms jumps, since a run stops when frames stop for
-// longer than 250 ms.
-async function second(page, p) {
-  if (await page.evaluate(() => driftRun !== null)) {
-    for (let k = 0; k < 5; k++) {
-      await page.clock.fastForward(184);
-      await p.frames();
-    }
-    return;
-  }
-  await page.clock.fastForward(1000);
-  await p.frames();
-}
 
 test('a drift test on the stick of a device only the host sees, and the saved report with every button and axis of both devices', async () => {
   const { page, p } = await open();
@@ -153,7 +139,7 @@ test('a drift test on the stick of a device only the host sees, and the saved re
   await hostInput(page, p, VMAX, ['hat', 0, 1, 2]);
   await hostInput(page, p, VMAX, ['hat', 0, 1, 0]);
   await page.click('#btnDrift');
-  for (let k = 0; k < 8; k++) await second(page, p);
+  for (let k = 0; k < 8; k++) await driftSecond(page, p);
   assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay');
   const rows = await page.locator('#driftResult tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
   assert.deepEqual(rows.map((r) => [r[0], r[1], r[4], r[5]]), [

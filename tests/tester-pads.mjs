@@ -112,3 +112,20 @@ export function testerSession() {
   });
   return { open: (options) => openPage(browser, host.base + '/', options) };
 }
+
+// One second of the driven clock. During the countdown it jumps: the
+// countdown's timer fires once, then a frame runs. A run stops when frames
+// stop for more than 250 ms, so while measuring it jumps 200 ms at a time.
+// (Running every 16 ms frame and 1 ms timer of a whole run through the
+// driven clock would take minutes.)
+export async function driftSecond(page, p) {
+  if (await page.evaluate(() => driftRun !== null)) {
+    for (let k = 0; k < 5; k++) {
+      await page.clock.fastForward(184);
+      await p.frames();
+    }
+    return;
+  }
+  await page.clock.fastForward(1000);
+  await p.frames();
+}
