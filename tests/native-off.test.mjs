@@ -54,9 +54,14 @@ const CASES = [
 // A host in its own mount namespace after `step`; stopped by the test.
 async function startOffHost(step, arg) {
   const sandbox = makeSandbox('korvane-native-off-');
+  // nobody may not reach the checkout (a private temporary folder, a home):
+  // the program runs from a copy in the sandbox
+  const program = path.join(sandbox.dir, 'korvane');
+  fs.copyFileSync(path.join(ROOT, 'build', 'korvane'), program);
+  fs.chmodSync(program, 0o755);
   execFileSync('/bin/chown', ['-R', `${NOBODY}:${NOBODY}`, sandbox.dir]);
   const child = spawn('/usr/bin/unshare', ['-m', '--propagation', 'private', '/bin/sh', '-c', SCRIPT, 'sh',
-    step, sandbox.dir, path.join(ROOT, 'build', 'korvane'), sandbox.env.PATH, arg],
+    step, sandbox.dir, program, sandbox.env.PATH, arg],
   { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: 'ignore' });
   const stop = async () => {
     child.kill('SIGKILL');
