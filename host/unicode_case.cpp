@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "text.h"
+
 namespace {
 
 struct Fold {
@@ -38,24 +40,6 @@ bool decode(std::string_view s, std::size_t at, char32_t& c, std::size_t& len) {
   return c >= least[len] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
-void encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 char32_t foldCodePoint(char32_t c) {
@@ -74,7 +58,7 @@ std::string foldCaseUtf8(std::string_view text) {
     char32_t c = 0;
     std::size_t len = 1;
     if (decode(text, at, c, len)) {
-      encode(foldCodePoint(c), out);
+      appendUtf8(out, foldCodePoint(c));
     } else {
       out += text[at];
       len = 1;
