@@ -137,6 +137,10 @@ std::vector<std::string> hintsInText(std::string_view text) {
 }
 
 namespace {
+// The Wine prefixes that may hold the game and its launcher (none on Windows).
+std::vector<std::string> winePrefixes() {
+  return platform::gameRunsInWinePrefixes() ? findWinePrefixes() : std::vector<std::string>{};
+}
 
 // The path matches of one rsilauncher folder's files, in the order of the
 // launcher file rules, each file read whole up to 8 MiB.
@@ -165,14 +169,19 @@ std::vector<std::string> launcherHints() {
   if (auto appdata = platform::env("APPDATA").value_or(""); !appdata.empty())
     out = hintsInLauncherFolder(toPath(appdata) / "rsilauncher");
   // The launcher inside each Wine prefix writes Windows paths of that prefix.
-  for (const auto& prefix : platform::winePrefixes())
+  for (const auto& prefix : winePrefixes())
     for (const auto& folder : launcherFoldersInPrefix(prefix))
       for (const auto& hint : hintsInLauncherFolder(toPath(folder)))
         if (auto here = pathInPrefix(prefix, hint); !here.empty()) out.push_back(std::move(here));
   return out;
 }
 
-std::vector<std::string> drives() { return platform::drives(); }
+// Under Wine each prefix's drive_c is what a fixed drive is on Windows.
+std::vector<std::string> drives() {
+  auto roots = platform::drives();
+  for (const auto& prefix : winePrefixes()) roots.push_back(prefix + "/drive_c");
+  return roots;
+}
 
 std::vector<Install> findInstalls() { return findInstalls(drives()); }
 

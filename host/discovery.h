@@ -50,7 +50,7 @@ const std::string& launcherPathPattern();
 /// doubled backslashes and given the platform's separator.
 std::vector<std::string> hintsInText(std::string_view text);
 
-/// The fixed drives' roots ("C:\\", "D:\\", ...; "/" on POSIX for now).
+/// The fixed drives' roots ("C:\\", "D:\\", ...; each Wine prefix's drive_c on POSIX).
 std::vector<std::string> drives();
 /// Every install, grouped by channel in `channels` order, then root order.
 std::vector<Install> findInstalls();

@@ -118,12 +118,12 @@ unsigned processId();
 bool prepareListener(std::intptr_t sock);
 
 /// Fixed drive roots to look for games on ("C:\\", "D:\\", ... on Windows;
-/// the drive_c folder of every Wine prefix elsewhere).
+/// none elsewhere, where the game's drives are those of Wine prefixes).
 std::vector<std::string> drives();
 
-/// The Wine prefixes that may hold the game and its launcher (none on
-/// Windows).
-std::vector<std::string> winePrefixes();
+/// Whether the game, a Windows program, runs here inside Wine prefixes
+/// (false on Windows itself).
+bool gameRunsInWinePrefixes();
 
 /// Whether a process with this executable name runs (letter case ignored).
 bool processRunning(std::string_view exeName);

@@ -21,7 +21,6 @@
 #include "files.h"
 #include "platform.h"
 #include "unicode_case.h"
-#include "wine_prefixes.h"
 
 extern char** environ;
 
@@ -308,14 +307,9 @@ bool prepareListener(std::intptr_t sock) {
   return ::setsockopt(static_cast<int>(sock), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0;
 }
 
-// Under Wine each prefix's drive_c is what a fixed drive is on Windows.
-std::vector<std::string> drives() {
-  std::vector<std::string> roots;
-  for (const auto& prefix : findWinePrefixes()) roots.push_back(prefix + "/drive_c");
-  return roots;
-}
+std::vector<std::string> drives() { return {}; }
 
-std::vector<std::string> winePrefixes() { return findWinePrefixes(); }
+bool gameRunsInWinePrefixes() { return true; }
 
 namespace {
 // /proc/<pid>/stat reads "pid (comm) S ...": the state follows the last ')'.

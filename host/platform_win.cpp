@@ -424,7 +424,7 @@ std::vector<std::string> drives() {
   return out;
 }
 
-std::vector<std::string> winePrefixes() { return {}; }
+bool gameRunsInWinePrefixes() { return false; }
 
 bool processRunning(std::string_view exeName) {
   Handle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
