@@ -5,8 +5,7 @@ import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
 import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
 import { choose, conflictText, countRows, optionText, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
-import { shared } from './state.js';
-import { refreshBackups, refreshInstalls } from './installsCard.js';
+import { filesChanged, on, shared } from './state.js';
 
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
 const COPIED_MS = 1400;
@@ -242,8 +241,7 @@ async function install() {
     text += ' In game, press ~ and run ' + built.command + ', or pick it under Options, Keybindings, Control Profiles.';
     if (answer.running) text += ' Star Citizen is running: the console command loads it now.';
     say('scResult', text, 'ok');
-    refreshInstalls();
-    refreshBackups();
+    filesChanged();
   } catch (e) {
     say('scResult', e.message, 'bad');
   } finally {
@@ -314,5 +312,6 @@ export function wireForm() {
   $('scSave').addEventListener('click', saveXml);
   $('scInstall').addEventListener('click', install);
   $('scOpen').addEventListener('click', openFolder);
+  on('installs', fillTargets);
   fillTargets();
 }

@@ -3,8 +3,7 @@
 // second click.
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
-import { fillTargets } from './formCard.js';
-import { shared } from './state.js';
+import { on, setInstalls, shared } from './state.js';
 
 const ARM_MS = 4000;
 const STANDALONE_NOTE = 'Finding your install, installing layouts and backups need the Windows app (Korvane.exe). ' +
@@ -52,8 +51,7 @@ export async function refreshInstalls() {
     $('scAddRow').hidden = true;
     $('scFolderBtns').hidden = true;
     $('scNoInstall').hidden = true;
-    shared.installs = [];
-    fillTargets();
+    setInstalls([]);
     return;
   }
   try {
@@ -66,7 +64,6 @@ export async function refreshInstalls() {
 }
 
 export function renderInstalls(list, isRunning) {
-  shared.installs = list;
   running = isRunning;
   $('scRunning').hidden = !running;
   $('scInstallRows').innerHTML = list.map((inst, i) =>
@@ -78,7 +75,7 @@ export function renderInstalls(list, isRunning) {
       '<button type="button" data-open="' + i + '">Open</button></td></tr>',
   ).join('');
   $('scNoInstall').hidden = list.length > 0;
-  fillTargets();
+  setInstalls(list);
   renderBackups();
 }
 
@@ -229,6 +226,7 @@ async function addFolder() {
 }
 
 export function wireInstalls() {
+  on('filesChanged', () => { refreshInstalls(); refreshBackups(); });
   $('scInstallRows').addEventListener('click', (e) => {
     const button = e.target.closest('button');
     if (!button || button.disabled) return;
