@@ -28,7 +28,9 @@ const std::string kFormPath = "downloads/starcitizen/Halvorn-X56-StarCitizen-Bla
 const std::string kFormName = "Halvorn-X56-StarCitizen-BlankForm.pdf";
 const std::string kPrefix = "The XML generator could not be loaded: ";
 
-const fs::path kStoreServer = fs::path(__FILE__).parent_path().parent_path() / "scripts" / "store-server";
+// host/api/store_test.cpp: the checkout is three folders up.
+const fs::path kStoreServer =
+    fs::path(__FILE__).parent_path().parent_path().parent_path() / "scripts" / "store-server";
 
 std::string readText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
