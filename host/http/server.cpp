@@ -438,47 +438,82 @@ class VettingServer : public httplib::Server {
     return true;
   }
 
+  // One connection: its requests in turn, until one of them ends it.
   void serveConnection(socket_t sock) {
     auto handle = connections_->join(sock);
     ConnectionStream stream(sock, handle->shed);
-    for (;;) {
-      connections_->setWaiting(handle, true);
-      Exchange ex;
-      ex.connections = connections_.get();
-      ex.handle = handle;
-      int status = 0;
-      auto got = stream.readHead(ex.head, status);
-      if (got == ConnectionStream::Head::Closed) break;
-      if (got == ConnectionStream::Head::Refused) {
-        // Nothing after a refused head can be trusted to start a request.
-        stream.writeRefusal(status);
-        stream.closeGently();
-        break;
-      }
-      // Only the routes of body-reading methods read a body; any other
-      // method's body is left unread and ends the connection after the answer.
-      auto length = ex.head.bodyLength();
-      bool reads = routeReadsBody(ex.head.method);
-      bool last = !ex.head.keepAlive || (!reads && length != std::optional<std::uint64_t>(0));
-      if (!reads) length = 0;
-      bool chunked = reads && ex.head.chunked;
-      stream.startRequest(libraryHead(ex.head, length, chunked), length, chunked);
-      tExchange = &ex;
-      bool closed = false;
-      bool written = process_request(stream, last, closed, [&ex](httplib::Request& req) {
-        ex.path = req.path;
-        ex.query.clear();
-        for (const auto& [name, value] : req.params) ex.query.emplace(name, value);
-        req.path = "/";  // all the library's route patterns ever match
-      });
-      tExchange = nullptr;
-      if (!written) break;
-      if (last || closed || !stream.bodyFinished()) {
-        stream.closeGently();
-        break;
-      }
+    while (serveRequest(stream, handle)) {
     }
     connections_->leave(handle);
+  }
+
+  // One request, from its head to its answer; false when the connection
+  // ends with it.
+  bool serveRequest(ConnectionStream& stream, const Connections::Handle& handle) {
+    connections_->setWaiting(handle, true);
+    Exchange ex;
+    ex.connections = connections_.get();
+    ex.handle = handle;
+    if (!readHead(stream, ex.head)) return false;
+    auto framing = framingOf(ex.head);
+    stream.startRequest(libraryHead(ex.head, framing.length, framing.chunked), framing.length, framing.chunked);
+    bool closed = false;
+    if (!routeAndAnswer(stream, ex, framing.last, closed)) return false;
+    if (framing.last || closed || !stream.bodyFinished()) {
+      stream.closeGently();
+      return false;
+    }
+    return true;
+  }
+
+  // Waits for the next head; false when the client closed the connection or
+  // the head was refused (and answered here).
+  static bool readHead(ConnectionStream& stream, RequestHead& head) {
+    int status = 0;
+    auto got = stream.readHead(head, status);
+    if (got == ConnectionStream::Head::Closed) return false;
+    if (got == ConnectionStream::Head::Refused) {
+      // Nothing after a refused head can be trusted to start a request.
+      stream.writeRefusal(status);
+      stream.closeGently();
+      return false;
+    }
+    return true;
+  }
+
+  // The body the library may read for a request, and whether the connection
+  // ends after its answer.
+  struct Framing {
+    std::optional<std::uint64_t> length;
+    bool chunked = false;
+    bool last = false;
+  };
+
+  // Only the routes of body-reading methods read a body; any other method's
+  // body is left unread and ends the connection after the answer.
+  static Framing framingOf(const RequestHead& head) {
+    Framing out;
+    out.length = head.bodyLength();
+    bool reads = routeReadsBody(head.method);
+    out.last = !head.keepAlive || (!reads && out.length != std::optional<std::uint64_t>(0));
+    if (!reads) out.length = 0;
+    out.chunked = reads && head.chunked;
+    return out;
+  }
+
+  // The library reads the rebuilt head, calls the route (`answer` or
+  // `answerWithBody`) and writes its answer; false when nothing could be
+  // written.
+  bool routeAndAnswer(ConnectionStream& stream, Exchange& ex, bool last, bool& closed) {
+    tExchange = &ex;
+    bool written = process_request(stream, last, closed, [&ex](httplib::Request& req) {
+      ex.path = req.path;
+      ex.query.clear();
+      for (const auto& [name, value] : req.params) ex.query.emplace(name, value);
+      req.path = "/";  // all the library's route patterns ever match
+    });
+    tExchange = nullptr;
+    return written;
   }
 
   std::shared_ptr<Connections> connections_;
@@ -512,47 +547,9 @@ class HttpListener : public Listener {
   int port() const override { return port_; }
 
   void serve(const Router& router) override {
-    auto plain = [this, &router](const httplib::Request&, httplib::Response& res) {
-      auto& ex = *tExchange;
-      auto request = toRequest(ex);
-      HttpResponse response;
-      {
-        Working working(ex);
-        router.dispatch(request, response);
-      }
-      toResponse(response, res, &server_);
-    };
-    auto withBody = [this, &router](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
-      auto& ex = *tExchange;
-      auto request = toRequest(ex);
-      HttpResponse response;
-      std::size_t keep = router.bodyLimit(request), total = 0;
-      auto type = ex.head.header("Content-Type").value_or("");
-      if (startsWithIgnoringCase(type, "multipart/")) keep = 0;  // no route reads forms
-      bool tooLarge = false;
-      bool read = reader([&](const char* data, std::size_t n) {
-        total += n;
-        if (total > kMaxBody + 1) {
-          tooLarge = true;
-          return false;
-        }
-        if (request.body.size() < keep) request.body.append(data, std::min(n, keep - request.body.size()));
-        if (total > keep) request.bodyCut = true;
-        return true;
-      });
-      Working working(ex);
-      if (tooLarge || res.status == 413) {
-        // Past the most anything reads: the route sees what was kept and
-        // that the body went on, and answers in its own words.
-        request.bodyCut = true;
-        router.dispatch(request, response);
-      } else if (!read) {
-        plainError(response, 400, "bad request");
-      } else {
-        router.dispatch(request, response);
-      }
-      toResponse(response, res, &server_);
-    };
+    auto plain = [this, &router](const httplib::Request&, httplib::Response& res) { answer(router, res); };
+    auto withBody = [this, &router](const httplib::Request&, httplib::Response& res,
+                                    const httplib::ContentReader& reader) { answerWithBody(router, res, reader); };
     const std::string any = "/";
     server_.Get(any, plain);
     server_.Options(any, plain);
@@ -578,6 +575,61 @@ class HttpListener : public Listener {
   }
 
  private:
+  // A request whose body, if any, no route reads.
+  void answer(const Router& router, httplib::Response& res) {
+    auto& ex = *tExchange;
+    auto request = toRequest(ex);
+    HttpResponse response;
+    {
+      Working working(ex);
+      router.dispatch(request, response);
+    }
+    toResponse(response, res, &server_);
+  }
+
+  void answerWithBody(const Router& router, httplib::Response& res, const httplib::ContentReader& reader) {
+    auto& ex = *tExchange;
+    auto request = toRequest(ex);
+    std::size_t keep = router.bodyLimit(request);
+    auto type = ex.head.header("Content-Type").value_or("");
+    if (startsWithIgnoringCase(type, "multipart/")) keep = 0;  // no route reads forms
+    auto read = readBody(reader, keep, request);
+    HttpResponse response;
+    Working working(ex);
+    if (read == BodyRead::TooLarge || res.status == 413) {
+      // Past the most anything reads: the route sees what was kept and
+      // that the body went on, and answers in its own words.
+      request.bodyCut = true;
+      router.dispatch(request, response);
+    } else if (read == BodyRead::Broken) {
+      plainError(response, 400, "bad request");
+    } else {
+      router.dispatch(request, response);
+    }
+    toResponse(response, res, &server_);
+  }
+
+  enum class BodyRead { Whole, TooLarge, Broken };
+
+  // Keeps the first `keep` bytes of the body in the request (marking it cut
+  // when more came) and stops reading past the most any route reads.
+  static BodyRead readBody(const httplib::ContentReader& reader, std::size_t keep, HttpRequest& request) {
+    std::size_t total = 0;
+    bool tooLarge = false;
+    bool read = reader([&](const char* data, std::size_t n) {
+      total += n;
+      if (total > kMaxBody + 1) {
+        tooLarge = true;
+        return false;
+      }
+      if (request.body.size() < keep) request.body.append(data, std::min(n, keep - request.body.size()));
+      if (total > keep) request.bodyCut = true;
+      return true;
+    });
+    if (tooLarge) return BodyRead::TooLarge;
+    return read ? BodyRead::Whole : BodyRead::Broken;
+  }
+
   std::shared_ptr<Connections> connections_;
   VettingServer server_;
   int port_ = 0;
