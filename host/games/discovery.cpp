@@ -177,13 +177,13 @@ std::vector<std::string> launcherHints() {
 }
 
 // Under Wine each prefix's drive_c is what a fixed drive is on Windows.
-std::vector<std::string> drives() {
+std::vector<std::string> gameDriveRoots() {
   auto roots = platform::drives();
   for (const auto& prefix : winePrefixes()) roots.push_back(prefix + "/drive_c");
   return roots;
 }
 
-std::vector<Install> findInstalls() { return findInstalls(drives()); }
+std::vector<Install> findInstalls() { return findInstalls(gameDriveRoots()); }
 
 std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
   std::vector<std::string> roots;

@@ -51,7 +51,7 @@ const std::string& launcherPathPattern();
 std::vector<std::string> hintsInText(std::string_view text);
 
 /// The fixed drives' roots ("C:\\", "D:\\", ...; each Wine prefix's drive_c on POSIX).
-std::vector<std::string> drives();
+std::vector<std::string> gameDriveRoots();
 /// Every install, grouped by channel in `channels` order, then root order.
 std::vector<Install> findInstalls();
 /// The same with the fixed drive roots given (tests and benchmarks).
