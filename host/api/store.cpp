@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "files.h"
 #include "folders.h"
@@ -45,14 +47,58 @@ std::string lastElement(const std::string& storePath) {
   return storePath.substr(storePath.rfind('/') + 1);
 }
 
-// One fetch against a store host read once, so that every text of one
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One GET against a store host read once, so that every text of one
 // request names the same host.
+Result<platform::HttpsAnswer> askStore(const std::string& host, const std::string& path, std::size_t limit,
+                                       Headers headers = {}) {
+  headers.emplace_back("User-Agent", std::string(kUserAgent));
+  return platform::httpsGet("https://" + host + "/" + path, headers, limit, kStoreTimeLimit);
+}
+
 Result<std::string> fetchFrom(const std::string& host, const std::string& path, std::size_t limit) {
-  auto answer = platform::httpsGet("https://" + host + "/" + path,
-                                   {{"User-Agent", std::string(kUserAgent)}}, limit, kStoreTimeLimit);
+  auto answer = askStore(host, path, limit);
   if (!answer) return fault(answer.error());
   if (answer->Status != 200) return fault(host + " answered " + std::to_string(answer->Status));
   return std::move(answer->Body);
+}
+
+// The store's validators of a cached generator, kept beside it
+// ("<file>.validators": the ETag, then the Last-Modified date, a line each):
+// sent back, they let the store answer 304 without a body when its copy is
+// the one cached.
+fs::path validatorsFile(const fs::path& cacheFile) {
+  auto name = cacheFile;
+  return name += ".validators";
+}
+
+Headers conditionalHeaders(const fs::path& cacheFile) {
+  Headers out;
+  auto text = readFile(validatorsFile(cacheFile), 4096);
+  if (!text) return out;
+  auto newline = text->find('\n');
+  if (newline == std::string::npos) return out;
+  auto etag = trimSpace(text->substr(0, newline));
+  auto date = trimSpace(text->substr(newline + 1));
+  if (!etag.empty()) out.emplace_back("If-None-Match", etag);
+  if (!date.empty()) out.emplace_back("If-Modified-Since", date);
+  return out;
+}
+
+bool isGenerator(const std::string& text) { return text.find(kGeneratorMarker) != std::string::npos; }
+
+// Keeps a live generator for offline use. A cache that cannot be written
+// only costs the offline copy; the validators go first and come back last,
+// so they never describe another file than the one cached.
+void cacheGenerator(const fs::path& cacheDir, const fs::path& cacheFile, const platform::HttpsAnswer& live) {
+  makeFolders(cacheDir);
+  std::error_code ec;
+  fs::remove(validatorsFile(cacheFile), ec);
+  if (!writeFileReplacing(cacheFile, live.Body)) return;
+  if (live.ETag.empty() && live.LastModified.empty()) return;
+  auto kept = writeFileReplacing(validatorsFile(cacheFile), live.ETag + "\n" + live.LastModified + "\n");
+  (void)kept;
 }
 
 bool pathExists(const fs::path& p) {
@@ -119,16 +165,19 @@ Result<generatorScript> generator(const std::string& kit) {
   auto cacheFile = cacheDir / toPath(lastElement(row->second));
 
   auto host = storeHost();
-  auto live = fetchFrom(host, row->second + "?app=" + std::string(kVersion), kGeneratorLimit);
-  if (live && live->find(kGeneratorMarker) != std::string::npos) {
-    // A cache that cannot be written only costs the offline copy.
-    makeFolders(cacheDir);
-    auto kept = writeFileReplacing(cacheFile, *live);
-    (void)kept;
-    return generatorScript{std::move(*live), "live"};
+  auto cached = readFile(cacheFile, kGeneratorLimit);
+  bool cachedIsGenerator = cached && isGenerator(*cached);
+  auto live = askStore(host, row->second + "?app=" + std::string(kVersion), kGeneratorLimit,
+                       cachedIsGenerator ? conditionalHeaders(cacheFile) : Headers{});
+  // 304: the store still has the copy cached.
+  if (live && live->Status == 304 && cachedIsGenerator) return generatorScript{std::move(*cached), "live"};
+  if (live && live->Status == 200 && isGenerator(live->Body)) {
+    cacheGenerator(cacheDir, cacheFile, *live);
+    return generatorScript{std::move(live->Body), "live"};
   }
-  if (auto cached = readFile(cacheFile, kGeneratorLimit)) return generatorScript{std::move(*cached), "cached"};
+  if (cached) return generatorScript{std::move(*cached), "cached"};
   if (!live) return fault(live.error());
+  if (live->Status != 200) return fault(host + " answered " + std::to_string(live->Status));
   return fault("unexpected file from " + host);
 }
 

@@ -208,6 +208,29 @@ TEST_F(Store, GeneratorLiveThenCachedWhenTheStoreStops) {
   EXPECT_EQ(cached.header("X-KVN-Source"), "cached");
 }
 
+// The cached copy's validators go with the next request: an unchanged
+// script comes as 304 without a body, a changed one whole.
+TEST_F(Store, UnchangedGeneratorIsNotSentAgain) {
+  auto s = store();
+  REQUIRE_STORE(s);
+  ASSERT_EQ(call("GET", "/gen/x56.js").status, 200);
+  ASSERT_TRUE(fs::exists(toPath(fromPath(cacheFile()) + ".validators")));
+  // What only the cache holds can come back only if the store said 304.
+  const std::string onlyCached = "(function (root) { root.HVX56 = {}; })(this); // cached";
+  box_.write(fromPath(cacheFile()), onlyCached);
+  auto unchanged = call("GET", "/gen/x56.js");
+  EXPECT_EQ(unchanged.status, 200) << unchanged.body;
+  EXPECT_EQ(unchanged.body, onlyCached);
+  EXPECT_EQ(unchanged.header("X-KVN-Source"), "live");
+
+  const std::string newer = "(function (root) { root.HVX56 = {}; })(this); // newer";
+  put(kGenPath, newer);
+  fs::last_write_time(toPath(site_ + "/" + kGenPath), fs::file_time_type::clock::now() + std::chrono::hours(1));
+  auto changed = call("GET", "/gen/x56.js");
+  EXPECT_EQ(changed.body, newer);
+  EXPECT_EQ(readText(cacheFile()), newer);
+}
+
 TEST_F(Store, UnknownKitNeverContactsTheStore) {
   auto s = store();
   REQUIRE_STORE(s);

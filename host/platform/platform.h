@@ -133,10 +133,14 @@ std::tm localTime(std::time_t t);
 
 /// What an HTTPS server answered to a GET: the status of the last answer
 /// (after redirects) and at most the asked-for number of body bytes. The
-/// body of an answer other than 200 is not read.
+/// body of an answer other than 200 is not read. The validators of the
+/// answer ("ETag", "Last-Modified"; empty when not sent) let a later GET ask
+/// only for a changed file (304 when unchanged).
 struct HttpsAnswer {
   int Status = 0;
   std::string Body;
+  std::string ETag;
+  std::string LastModified;
 };
 
 /// One HTTPS GET of `url` with `headers` added (and no other header of the
@@ -145,7 +149,9 @@ struct HttpsAnswer {
 /// checked against the system's trusted roots; on POSIX a file named by
 /// SSL_CERT_FILE adds roots of its own. Redirects are followed to https
 /// addresses only. A body longer than `limit` is cut there without an
-/// error. Transport failures carry the client's own wording.
+/// error. Transport failures carry the client's own wording. Connections
+/// and TLS sessions are kept and reused by later calls where the system
+/// allows it.
 Result<HttpsAnswer> httpsGet(const std::string& url,
                              const std::vector<std::pair<std::string, std::string>>& headers,
                              std::size_t limit, std::chrono::milliseconds timeLimit);

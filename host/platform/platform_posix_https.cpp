@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include "files.h"
 #include "platform.h"
@@ -25,6 +27,8 @@ struct Curl {
   const char* (*easy_strerror)(CURLcode);
   curl_slist* (*slist_append)(curl_slist*, const char*);
   void (*slist_free_all)(curl_slist*);
+  CURLSH* (*share_init)();
+  CURLSHcode (*share_setopt)(CURLSH*, CURLSHoption, ...);
 };
 
 // libcurl of the OpenSSL flavour first (Debian's libcurl4), else the GnuTLS one.
@@ -55,7 +59,8 @@ const Curl* loadCurl(std::string& why) {
                bind(lib, "curl_easy_cleanup", curl.easy_cleanup) && bind(lib, "curl_easy_setopt", curl.easy_setopt) &&
                bind(lib, "curl_easy_getinfo", curl.easy_getinfo) && bind(lib, "curl_easy_perform", curl.easy_perform) &&
                bind(lib, "curl_easy_strerror", curl.easy_strerror) &&
-               bind(lib, "curl_slist_append", curl.slist_append) && bind(lib, "curl_slist_free_all", curl.slist_free_all);
+               bind(lib, "curl_slist_append", curl.slist_append) && bind(lib, "curl_slist_free_all", curl.slist_free_all) &&
+               bind(lib, "curl_share_init", curl.share_init) && bind(lib, "curl_share_setopt", curl.share_setopt);
     if (!all || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
       failure = "the HTTPS client could not start (libcurl is too old or broken)";
       return;
@@ -64,6 +69,43 @@ const Curl* loadCurl(std::string& why) {
   });
   why = failure;
   return ready;
+}
+
+// One share for the whole run: the store's requests reuse its open
+// connections, TLS sessions and name lookups instead of starting afresh.
+// Requests run on many threads, so each kind of shared data has its lock.
+class CurlShare {
+ public:
+  explicit CurlShare(const Curl& api) : share_(api.share_init()) {
+    if (!share_) return;
+    api.share_setopt(share_, CURLSHOPT_LOCKFUNC, lock);
+    api.share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock);
+    api.share_setopt(share_, CURLSHOPT_USERDATA, this);
+    for (auto data : {CURL_LOCK_DATA_CONNECT, CURL_LOCK_DATA_SSL_SESSION, CURL_LOCK_DATA_DNS})
+      api.share_setopt(share_, CURLSHOPT_SHARE, data);
+  }
+  CURLSH* get() const { return share_; }
+
+ private:
+  static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+    static_cast<CurlShare*>(self)->locks_[index(data)].lock();
+  }
+  static void unlock(CURL*, curl_lock_data data, void* self) {
+    static_cast<CurlShare*>(self)->locks_[index(data)].unlock();
+  }
+  static std::size_t index(curl_lock_data data) {
+    auto i = static_cast<std::size_t>(data);
+    return i < kLocks ? i : 0;
+  }
+  static constexpr std::size_t kLocks = CURL_LOCK_DATA_LAST;
+  CURLSH* share_;
+  std::mutex locks_[kLocks];
+};
+
+// Kept for the rest of the run, like the library itself.
+CURLSH* sharedState(const Curl& api) {
+  static CurlShare share(api);
+  return share.get();
 }
 
 struct CurlHandle {
@@ -87,6 +129,7 @@ struct BodySink {
   const Curl* api = nullptr;
   CURL* h = nullptr;
   std::string location;  // of the last redirect seen
+  std::string etag, lastModified;  // of the last answer
   std::string body;
   std::size_t limit = 0;
   bool stopped = false;  // we ended the transfer on purpose
@@ -113,14 +156,28 @@ std::size_t takeBody(char* data, std::size_t size, std::size_t count, void* user
   return n == room ? n : 0;
 }
 
+// The value of a header line of the given name ("etag:"), trimmed.
+std::optional<std::string> headerValue(std::string_view line, std::string_view name) {
+  if (line.size() < name.size() || strncasecmp(line.data(), name.data(), name.size()) != 0) return std::nullopt;
+  line.remove_prefix(name.size());
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+  return std::string(line);
+}
+
 std::size_t takeHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto* sink = static_cast<BodySink*>(user);
   std::string_view line(data, size * count);
-  if (line.size() > 9 && strncasecmp(line.data(), "location:", 9) == 0) {
-    line.remove_prefix(9);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
-    sink->location = line;
+  if (line.starts_with("HTTP/")) {
+    // A new answer (after a redirect): only the last one's validators count.
+    sink->etag.clear();
+    sink->lastModified.clear();
+  } else if (auto value = headerValue(line, "location:")) {
+    sink->location = *value;
+  } else if (auto value = headerValue(line, "etag:")) {
+    sink->etag = *value;
+  } else if (auto value = headerValue(line, "last-modified:")) {
+    sink->lastModified = *value;
   }
   return size * count;
 }
@@ -186,6 +243,7 @@ Result<HttpsAnswer> httpsGet(const std::string& url,
   set(c.h, CURLOPT_HEADERFUNCTION, takeHeader);
   set(c.h, CURLOPT_HEADERDATA, &sink);
   set(c.h, CURLOPT_ERRORBUFFER, detail);
+  if (auto* share = sharedState(*api)) set(c.h, CURLOPT_SHARE, share);
 
   CURLcode rc = api->easy_perform(c.h);
   long status = 0;
@@ -200,6 +258,8 @@ Result<HttpsAnswer> httpsGet(const std::string& url,
   HttpsAnswer answer;
   answer.Status = static_cast<int>(status);
   if (answer.Status == 200) answer.Body = std::move(sink.body);
+  answer.ETag = std::move(sink.etag);
+  answer.LastModified = std::move(sink.lastModified);
   return answer;
 }
 

@@ -14,6 +14,7 @@
 #include <winhttp.h>
 
 #include <atomic>
+#include <mutex>
 #include <ctime>
 #include <thread>
 
@@ -519,6 +520,50 @@ std::string winHttpError(DWORD code) {
   }
 }
 
+// One session for the whole run: WinHTTP keeps its connections and TLS
+// sessions there, so the store's requests reuse them.
+Result<HINTERNET> storeSession() {
+  static std::once_flag once;
+  static HINTERNET session = nullptr;
+  static DWORD error = 0;
+  std::call_once(once, [] {
+    session = ::WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                            WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
+    if (!session) {
+      error = ::GetLastError();
+      return;
+    }
+    // Older Windows (and Wine) still default to TLS 1.0; stores speak 1.2 and 1.3.
+    DWORD protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | 0x00002000 /* TLS 1.3 */;
+    if (!::WinHttpSetOption(session, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols)) {
+      protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
+      ::WinHttpSetOption(session, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols);
+    }
+    if (::WinHttpSetStatusCallback(session, onWinHttp, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0) ==
+        WINHTTP_INVALID_STATUS_CALLBACK) {
+      error = ::GetLastError();
+      ::WinHttpCloseHandle(session);
+      session = nullptr;
+    }
+  });
+  if (!session) return fault(winHttpError(error));
+  return session;
+}
+
+// One header of an answer ("" when it has none).
+std::string answerHeader(HINTERNET request, DWORD which) {
+  DWORD bytes = 0;
+  ::WinHttpQueryHeaders(request, which, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER, &bytes,
+                        WINHTTP_NO_HEADER_INDEX);
+  if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || bytes == 0) return "";
+  std::wstring value(bytes / sizeof(wchar_t), L'\0');
+  if (!::WinHttpQueryHeaders(request, which, WINHTTP_HEADER_NAME_BY_INDEX, value.data(), &bytes,
+                             WINHTTP_NO_HEADER_INDEX))
+    return "";
+  value.resize(bytes / sizeof(wchar_t));
+  return narrow(value);
+}
+
 }  // namespace
 
 Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair<std::string, std::string>>& headers,
@@ -537,19 +582,9 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
   if (parts.lpszExtraInfo) path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
   if (path.empty()) path = L"/";
 
-  WinHttpHandle session{::WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                                      WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC)};
-  if (!session.h) return fault(winHttpError(::GetLastError()));
-  // Older Windows (and Wine) still default to TLS 1.0; stores speak 1.2 and 1.3.
-  DWORD protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | 0x00002000 /* TLS 1.3 */;
-  if (!::WinHttpSetOption(session.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols)) {
-    protocols = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
-    ::WinHttpSetOption(session.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols);
-  }
-  if (::WinHttpSetStatusCallback(session.h, onWinHttp, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0) ==
-      WINHTTP_INVALID_STATUS_CALLBACK)
-    return fault(winHttpError(::GetLastError()));
-  WinHttpHandle connection{::WinHttpConnect(session.h, host.c_str(), parts.nPort, 0)};
+  auto session = storeSession();
+  if (!session) return fault(session.error());
+  WinHttpHandle connection{::WinHttpConnect(*session, host.c_str(), parts.nPort, 0)};
   if (!connection.h) return fault(winHttpError(::GetLastError()));
   HINTERNET request = ::WinHttpOpenRequest(connection.h, L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
                                            WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE);
@@ -599,6 +634,8 @@ Result<HttpsAnswer> httpsGet(const std::string& url, const std::vector<std::pair
   ::WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX,
                         &code, &size, WINHTTP_NO_HEADER_INDEX);
   answer.Status = static_cast<int>(code);
+  answer.ETag = answerHeader(request, WINHTTP_QUERY_ETAG);
+  answer.LastModified = answerHeader(request, WINHTTP_QUERY_LAST_MODIFIED);
   if (answer.Status != 200) {
     closeRequest();
     return answer;
