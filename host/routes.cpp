@@ -1,12 +1,14 @@
 #include "routes.h"
 
 #include "bindings_api.h"
+#include "game_bindings_api.h"
 #include "input_stream.h"
 #include "settings_api.h"
 #include "store.h"
 
 void registerRoutes(Router& router, const Guard& guard) {
   registerSC(router, guard);
+  registerGameBindings(router, guard);
   registerStore(router, guard);
   registerSettings(router, guard);
   registerInputStream(router, guard);

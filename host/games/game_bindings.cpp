@@ -1,0 +1,407 @@
+#include "game_bindings.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "game_tables.h"
+#include "text.h"
+
+namespace {
+
+// --- a small XML tag reader ----------------------------------------------
+// The game's files are plain elements with attributes; text content,
+// comments, declarations and CDATA carry nothing we read and are skipped.
+
+struct Tag {
+  std::string_view Name;
+  bool Closing = false;     // </name>
+  bool SelfClosing = false; // <name/>
+  std::vector<std::pair<std::string_view, std::string>> Attrs;
+
+  std::string attr(std::string_view key) const {
+    for (const auto& [k, v] : Attrs)
+      if (k == key) return v;
+    return {};
+  }
+};
+
+std::string decodeEntities(std::string_view raw) {
+  if (raw.find('&') == std::string_view::npos) return std::string(raw);
+  std::string out;
+  out.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '&') {
+      out += raw[i];
+      continue;
+    }
+    auto semi = raw.find(';', i);
+    if (semi == std::string_view::npos || semi - i > 10) {
+      out += '&';
+      continue;
+    }
+    auto name = raw.substr(i + 1, semi - i - 1);
+    char32_t cp = 0;
+    if (name == "amp") cp = '&';
+    else if (name == "lt") cp = '<';
+    else if (name == "gt") cp = '>';
+    else if (name == "quot") cp = '"';
+    else if (name == "apos") cp = '\'';
+    else if (name.size() > 1 && name[0] == '#') {
+      bool hex = name[1] == 'x' || name[1] == 'X';
+      for (char c : name.substr(hex ? 2 : 1)) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (hex && c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                                 : (hex && c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        if (d < 0 || cp > 0x10FFFF) { cp = 0; break; }
+        cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(d);
+      }
+      if (cp > 0x10FFFF) cp = 0;
+    }
+    if (cp == 0) {
+      out += '&';
+      continue;
+    }
+    appendUtf8(out, cp);
+    i = semi;
+  }
+  return out;
+}
+
+bool nameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+         c == ':' || c == '.';
+}
+
+struct Reader {
+  std::string_view xml;
+  std::size_t at = 0;
+  bool broken = false;
+
+  std::size_t line() const { return 1 + static_cast<std::size_t>(std::count(xml.begin(), xml.begin() + at, '\n')); }
+
+  // The next tag, or false at the end (broken set when the text is damaged).
+  bool next(Tag& tag) {
+    while (true) {
+      auto lt = xml.find('<', at);
+      if (lt == std::string_view::npos) return false;
+      at = lt;
+      auto rest = xml.substr(at);
+      if (rest.rfind("<!--", 0) == 0) {
+        if (!skipPast("-->")) return false;
+        continue;
+      }
+      if (rest.rfind("<![CDATA[", 0) == 0) {
+        if (!skipPast("]]>")) return false;
+        continue;
+      }
+      if (rest.rfind("<?", 0) == 0 || rest.rfind("<!", 0) == 0) {
+        if (!skipPast(">")) return false;
+        continue;
+      }
+      return readTag(tag);
+    }
+  }
+
+  bool skipPast(std::string_view end) {
+    auto found = xml.find(end, at);
+    if (found == std::string_view::npos) {
+      broken = true;
+      return false;
+    }
+    at = found + end.size();
+    return true;
+  }
+
+  void skipSpace() {
+    while (at < xml.size() && isSpaceChar(xml[at])) ++at;
+  }
+
+  bool fail() {
+    broken = true;
+    return false;
+  }
+
+  bool readTag(Tag& tag) {
+    tag = Tag{};
+    ++at;  // '<'
+    if (at < xml.size() && xml[at] == '/') {
+      tag.Closing = true;
+      ++at;
+    }
+    auto start = at;
+    while (at < xml.size() && nameChar(xml[at])) ++at;
+    if (at == start) return fail();
+    tag.Name = xml.substr(start, at - start);
+    while (true) {
+      skipSpace();
+      if (at >= xml.size()) return fail();
+      char c = xml[at];
+      if (c == '>') {
+        ++at;
+        return true;
+      }
+      if (c == '/' && at + 1 < xml.size() && xml[at + 1] == '>') {
+        tag.SelfClosing = true;
+        at += 2;
+        return true;
+      }
+      auto key = at;
+      while (at < xml.size() && nameChar(xml[at])) ++at;
+      if (at == key) return fail();
+      auto name = xml.substr(key, at - key);
+      skipSpace();
+      if (at >= xml.size() || xml[at] != '=') return fail();
+      ++at;
+      skipSpace();
+      if (at >= xml.size() || (xml[at] != '"' && xml[at] != '\'')) return fail();
+      char quote = xml[at++];
+      auto end = xml.find(quote, at);
+      if (end == std::string_view::npos) return fail();
+      tag.Attrs.emplace_back(name, decodeEntities(xml.substr(at, end - at)));
+      at = end + 1;
+    }
+  }
+};
+
+// --- devices and inputs ----------------------------------------------------
+
+std::string slotOf(const InputParts& p) { return p.Kind + std::to_string(p.Instance); }
+
+FileDevice& deviceFor(std::map<std::string, FileDevice>& devices, const std::string& kind, int instance) {
+  std::string slot = kind + std::to_string(instance);
+  auto& d = devices[slot];
+  if (d.Slot.empty()) {
+    d.Slot = slot;
+    d.Type = kind == "gp" ? "gamepad" : "joystick";
+    d.Instance = instance;
+  }
+  return d;
+}
+
+int instanceOf(const std::string& text) {
+  if (text.empty() || text.size() > 2) return 0;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Joysticks by instance, then gamepads.
+bool slotBefore(const std::string& a, const std::string& b) {
+  auto rank = [](const std::string& s) {
+    return std::make_pair(s.rfind("gp", 0) == 0 ? 1 : 0, instanceOf(s.substr(2)));
+  };
+  return rank(a) < rank(b);
+}
+
+std::string nameOfProduct(std::string_view product) {
+  auto brace = product.find('{');
+  return trimSpace(brace == std::string_view::npos ? product : product.substr(0, brace));
+}
+
+}  // namespace
+
+bool splitInput(std::string_view input, InputParts& out) {
+  std::size_t at = 0;
+  while (at < input.size() && input[at] >= 'a' && input[at] <= 'z') ++at;
+  if (at == 0 || at > 2) return false;
+  auto digits = at;
+  while (at < input.size() && input[at] >= '0' && input[at] <= '9') ++at;
+  if (at == digits || at - digits > 2 || at >= input.size() || input[at] != '_') return false;
+  out.Kind = std::string(input.substr(0, digits));
+  out.Instance = instanceOf(std::string(input.substr(digits, at - digits)));
+  out.Rest = trimSpace(input.substr(at + 1));
+  return out.Instance > 0;
+}
+
+std::string vidPidOfProduct(std::string_view product) {
+  auto brace = product.find('{');
+  if (brace == std::string_view::npos || product.size() < brace + 10 || product[brace + 9] != '-') return {};
+  auto id = product.substr(brace + 1, 8);
+  std::string lower;
+  for (char c : id) {
+    char l = lowerAscii(c);
+    if (!((l >= '0' && l <= '9') || (l >= 'a' && l <= 'f'))) return {};
+    lower += l;
+  }
+  return lower.substr(4, 4) + ":" + lower.substr(0, 4);
+}
+
+Result<BindingsFile> parseBindings(std::string_view xml) {
+  if (xml.size() > kBindingsFileLimit) return fault("The bindings file is larger than 8 MiB; that is not one the game wrote.");
+  Reader r{xml};
+  Tag tag;
+  BindingsFile out;
+  std::map<std::string, FileDevice> devices;
+  bool root = false, inHeaderDevices = false;
+  int profiles = 0;
+  std::string map, action;
+  while (r.next(tag)) {
+    if (!root) {
+      if (tag.Closing || (tag.Name != "ActionMaps" && tag.Name != "ActionProfiles"))
+        return fault("That isn't a Star Citizen bindings file.");
+      root = true;
+    }
+    if (tag.Name == "ActionProfiles" && !tag.Closing && ++profiles > 1) break;  // the first profile is the live one
+    if (tag.Closing) {
+      if (tag.Name == "actionmap") map.clear(), action.clear();
+      else if (tag.Name == "action") action.clear();
+      else if (tag.Name == "devices") inHeaderDevices = false;
+      continue;
+    }
+    if ((tag.Name == "ActionMaps" || tag.Name == "ActionProfiles") && out.Profile.empty()) {
+      out.Profile = tag.attr("profileName");
+    } else if (tag.Name == "devices") {
+      inHeaderDevices = !tag.SelfClosing;
+    } else if (inHeaderDevices && (tag.Name == "joystick" || tag.Name == "gamepad")) {
+      if (int n = instanceOf(tag.attr("instance")); n > 0) deviceFor(devices, tag.Name == "gamepad" ? "gp" : "js", n);
+    } else if (tag.Name == "options") {
+      auto type = tag.attr("type");
+      int n = instanceOf(tag.attr("instance"));
+      if ((type == "joystick" || type == "gamepad") && n > 0) {
+        auto& d = deviceFor(devices, type == "gamepad" ? "gp" : "js", n);
+        d.Product = tag.attr("Product");
+        d.Name = nameOfProduct(d.Product);
+        d.VidPid = vidPidOfProduct(d.Product);
+      }
+    } else if (tag.Name == "actionmap") {
+      map = tag.attr("name");
+      action.clear();
+    } else if (tag.Name == "action") {
+      action = tag.SelfClosing ? std::string() : tag.attr("name");
+    } else if (tag.Name == "rebind" && !map.empty() && !action.empty()) {
+      Rebind b{map, action, tag.attr("input"), tag.attr("activationMode"), tag.attr("multiTap")};
+      InputParts p;
+      if (splitInput(b.Input, p) && (p.Kind == "js" || p.Kind == "gp")) deviceFor(devices, p.Kind, p.Instance);
+      out.Rebinds.push_back(std::move(b));
+    }
+  }
+  if (r.broken) return fault("The bindings file is cut short or damaged (line " + std::to_string(r.line()) + ").");
+  if (!root) return fault("That isn't a Star Citizen bindings file.");
+  for (auto& [slot, d] : devices) out.Devices.push_back(std::move(d));
+  std::sort(out.Devices.begin(), out.Devices.end(),
+            [](const FileDevice& a, const FileDevice& b) { return slotBefore(a.Slot, b.Slot); });
+  return out;
+}
+
+std::vector<Binding> liveBindings(const BindingsFile& file) {
+  std::vector<Binding> out;
+  // The device kinds the file sets (binds or clears) per action.
+  std::set<std::tuple<std::string, std::string, std::string>> touched;
+  auto describe = [](Binding& b) {
+    b.Mode = std::string(modeOfMap(b.Map));
+    if (const auto* a = findGameAction(b.Map, b.Action)) {
+      b.Label = a->Label;
+      b.Kind = a->Kind;
+    } else {
+      b.Label = b.Action;
+      b.Known = false;
+    }
+  };
+  auto place = [](Binding& b, const std::string& rest) {
+    auto plus = rest.rfind('+');
+    b.Input = plus == std::string::npos ? rest : rest.substr(plus + 1);
+    b.Modifier = plus == std::string::npos ? std::string() : rest.substr(0, plus);
+  };
+  for (const auto& r : file.Rebinds) {
+    InputParts p;
+    if (!splitInput(r.Input, p)) continue;
+    touched.emplace(r.Map, r.Action, p.Kind);
+    if ((p.Kind != "js" && p.Kind != "gp") || p.Rest.empty()) continue;
+    Binding b;
+    b.Slot = slotOf(p);
+    place(b, p.Rest);
+    if (b.Input.empty()) continue;
+    b.Map = r.Map;
+    b.Action = r.Action;
+    b.Activation = r.Activation;
+    b.MultiTap = r.MultiTap;
+    describe(b);
+    out.push_back(std::move(b));
+  }
+  for (const auto& d : gameDefaults()) {
+    for (const auto& dev : file.Devices) {
+      bool pad = dev.Type == "gamepad";
+      const auto& input = pad ? d.Gamepad : d.Joystick;
+      if (input.empty() || touched.count({d.Map, d.Action, pad ? "gp" : "js"})) continue;
+      Binding b;
+      b.Slot = dev.Slot;
+      place(b, input);
+      b.Map = d.Map;
+      b.Action = d.Action;
+      b.Default = true;
+      describe(b);
+      out.push_back(std::move(b));
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Binding& a, const Binding& b) {
+    if (a.Slot != b.Slot) return slotBefore(a.Slot, b.Slot);
+    return a.Input < b.Input;
+  });
+  // One press: the same input with the same modifier, activation mode and
+  // tap count. Different activation modes (tap and hold) share a control
+  // on purpose.
+  std::map<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>,
+           std::vector<std::size_t>>
+      presses;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto& b = out[i];
+    presses[{b.Slot, b.Input, b.Modifier, b.Mode, b.Activation, b.MultiTap}].push_back(i);
+  }
+  // Defaults among themselves are the game's own design (their activation
+  // modes are not in the table): only a press the file takes part in counts.
+  for (const auto& [key, list] : presses) {
+    if (list.size() < 2) continue;
+    bool written = false;
+    for (auto i : list) written = written || !out[i].Default;
+    if (written)
+      for (auto i : list) out[i].Double = true;
+  }
+  return out;
+}
+
+Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live) {
+  Json devices = Json::array();
+  std::set<std::string> modes;
+  for (const auto& d : file.Devices) {
+    Json dev = Json::object();
+    dev["slot"] = d.Slot;
+    dev["type"] = d.Type;
+    dev["instance"] = d.Instance;
+    dev["product"] = d.Product;
+    dev["name"] = d.Name;
+    dev["vidpid"] = d.VidPid;
+    Json inputs = Json::object();
+    for (const auto& b : live) {
+      if (b.Slot != d.Slot) continue;
+      Json one = Json::object();
+      one["action"] = b.Action;
+      one["map"] = b.Map;
+      one["label"] = b.Label;
+      one["kind"] = b.Kind;
+      one["mode"] = b.Mode;
+      one["modifier"] = b.Modifier;
+      one["activation"] = b.Activation;
+      one["multiTap"] = b.MultiTap;
+      one["default"] = b.Default;
+      one["known"] = b.Known;
+      one["double"] = b.Double;
+      if (!inputs.contains(b.Input)) inputs[b.Input] = Json::array();
+      inputs[b.Input].push_back(std::move(one));
+      modes.insert(b.Mode);
+    }
+    dev["inputs"] = std::move(inputs);
+    devices.push_back(std::move(dev));
+  }
+  Json modeList = Json::array();
+  for (const auto& m : gameModes())
+    if (modes.count(m)) modeList.push_back(m);
+  Json out = Json::object();
+  out["profile"] = file.Profile;
+  out["devices"] = std::move(devices);
+  out["modes"] = std::move(modeList);
+  return out;
+}
