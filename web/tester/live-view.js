@@ -5,6 +5,7 @@ import { escText } from '../shell/esc.js';
 import { ringHandle, setRing } from '../shell/ring.js';
 import { buildAxes } from './axes.js';
 import { showDriftResult } from './drift.js';
+import { decorateInGame, showPressedInGame } from './ingame.js';
 import { pictureWidth, tagButtons, tagTitle } from './pictures.js';
 import { HATV, LAST_BUTTON, hatAxis, hatDir, isDown, progressOf } from './session.js';
 import { $, ui } from './state.js';
@@ -133,6 +134,7 @@ export function buildUI(gp, s) {
   ui.built.bounceEl.textContent = 'None';
   ui.built.bounceTxt = ui.built.bounceEl.firstChild;
   drawPanel(s, typeof performance === 'object' ? performance.now() : 0);
+  decorateInGame();
 }
 
 // Frame update of the tags on the picture.
@@ -252,6 +254,7 @@ export function drawPanel(s, t) {
   }
   if (s.lastKind && s.lastSeq !== ui.built.lastSeq) {
     ui.built.lastSeq = s.lastSeq;
+    showPressedInGame(s);
     if (s.lastKind === LAST_BUTTON) {
       ui.built.lastName.data = ui.built.names[s.lastIndex] ??= btnName(s, s.lastIndex);
       ui.built.lastDetail.data = 'Button ' + (s.lastIndex + 1) + ' - pressed ' + s.lastValue + 'x';

@@ -12,6 +12,7 @@ import { VERSION, showVersion } from '../shell/version.js';
 import { startViews } from '../shell/views.js';
 import { onProfileChange, refreshDevices, resetSession, selectPad } from './devices.js';
 import { startDrift } from './drift.js';
+import { inGameState, startInGame } from './ingame.js';
 import { tick } from './frame-loop.js';
 import { pads } from './gamepads.js';
 import { startNative } from './native.js';
@@ -28,7 +29,7 @@ startHeartbeat();
 Object.assign(globalThis, {
   VERSION, HAS_API, pads, ringSVG, lsGet, lsSet,
   detect, vidpid, cleanName, btnName, axisName,
-  sessions, pad, sess, track,
+  sessions, pad, sess, track, inGameState,
 });
 // the run in progress, read live
 Object.defineProperty(globalThis, 'driftRun', { configurable: true, get: () => ui.driftRun });
@@ -47,6 +48,7 @@ function startTester() {
   $('btnDrift').addEventListener('click', startDrift);
   for (const b of document.querySelectorAll('[data-rumble]')) b.addEventListener('click', () => rumble(b.dataset.rumble));
   $('btnReport').addEventListener('click', saveReport);
+  startInGame();
   window.addEventListener('resize', onResize);
   // canvases built while another view was shown got the fallback size
   document.addEventListener('kvnview', onResize);

@@ -1,0 +1,239 @@
+// "Show in-game bindings": the game's bindings of an install, read by the
+// host, shown on the live picture's tags and the button grid for one mode,
+// every mode's actions of the control last pressed, and the check after a
+// game update. The file's devices are matched to the connected ones by USB
+// id; where that cannot tell, the player picks.
+import { call, esc, say } from '../api/call.js';
+import { HAS_API } from '../api/run.js';
+import { btnName, cleanName, vidpid } from '../profiles/match.js';
+import { pads } from './gamepads.js';
+import { actionsOn, bindingText, buttonInput, matchDevices, pluggedIds, spotInputs } from './ingame-map.js';
+import { $, sess, ui } from './state.js';
+
+const PAD_NAMES = { a: 'A', b: 'B', x: 'X', y: 'Y', shoulderl: 'LB', shoulderr: 'RB', triggerl_btn: 'LT', triggerr_btn: 'RT',
+  back: 'View', start: 'Menu', thumbl: 'LS', thumbr: 'RS', dpad_up: 'D-pad up', dpad_down: 'D-pad down',
+  dpad_left: 'D-pad left', dpad_right: 'D-pad right' };
+
+const ig = {
+  on: false,
+  installs: [],
+  data: null,     // the host's answer for the chosen file
+  mode: '',
+  chosen: {},     // slot -> pad index, the player's picks
+  match: [],
+  lastSeq: -1,
+};
+
+function padList() {
+  return pads().map((gp) => ({ index: gp.index, vidpid: vidpid(gp.id), name: cleanName(gp.id), standard: gp.mapping === 'standard' }));
+}
+
+// The file's device shown for the selected pad, or null.
+function deviceOfCurrent() {
+  if (!ig.on || !ig.data || ui.cur === null) return null;
+  const m = ig.match.find((x) => x.pad === ui.cur);
+  return m ? ig.data.devices.find((d) => d.slot === m.slot) || null : null;
+}
+
+function inputName(s, isPad, input) {
+  if (isPad) return PAD_NAMES[input] || input;
+  const b = /^button(\d+)$/.exec(input);
+  return b ? btnName(s, Number(b[1]) - 1) : input;
+}
+
+function shortList(list, s, isPad) {
+  return list.map((b) => bindingText(b, (x) => inputName(s, isPad, x)));
+}
+
+// Puts the chosen mode's actions on every tag and grid cell of the picture
+// the tester has just built (or takes them off).
+export function decorateInGame() {
+  if (!ui.built) return;
+  for (const el of $('stage').querySelectorAll('.ig')) el.remove();
+  for (const el of $('btnGrid').querySelectorAll('.igc')) el.remove();
+  const dev = deviceOfCurrent();
+  const s = sess();
+  if (!dev || !s) return;
+  const isPad = dev.type === 'gamepad';
+  for (const h of ui.built.tags) {
+    const list = actionsOn(dev, spotInputs(h.spot, isPad), ig.mode);
+    if (!list.length) continue;
+    const texts = shortList(list, s, isPad);
+    const twice = list.some((b) => b.double);
+    const span = document.createElement('span');
+    span.className = twice ? 'ig dbl' : 'ig';
+    span.textContent = (twice ? '2x ' : '') + texts.join(' · ');
+    span.title = list.map((b, k) => inputName(s, isPad, b.input) + ': ' + texts[k] + (b.double ? ' - one press fires two actions in ' + b.mode : '') + (b.default ? ' (game default)' : '')).join('\n');
+    h.el.appendChild(span);
+  }
+  for (const c of ui.built.cells) {
+    const list = actionsOn(dev, [buttonInput(isPad, c.i)], ig.mode);
+    if (!list.length) continue;
+    const i = document.createElement('i');
+    const twice = list.some((b) => b.double);
+    i.className = twice ? 'igc dbl' : 'igc';
+    i.textContent = (twice ? '2x ' : '') + shortList(list, s, isPad).join(' · ');
+    i.title = i.textContent;
+    c.el.insertBefore(i, c.el.lastChild);
+  }
+}
+
+// Every mode's actions of the button last pressed.
+export function showPressedInGame(s) {
+  const box = $('igPressed');
+  if (!box) return;
+  const dev = deviceOfCurrent();
+  box.hidden = !dev;
+  if (!dev || s.lastSeq === ig.lastSeq) return;
+  ig.lastSeq = s.lastSeq;
+  const isPad = dev.type === 'gamepad';
+  const input = s.lastIndex >= 0 ? buttonInput(isPad, s.lastIndex) : '';
+  const list = input ? actionsOn(dev, [input], '') : [];
+  const body = box.querySelector('.igList');
+  if (!input) { body.textContent = 'Press a button.'; return; }
+  if (!list.length) { body.textContent = inputName(s, isPad, input) + ': nothing in the game.'; return; }
+  let html = '';
+  for (const b of list) {
+    html += `<div class="${b.double ? 'dbl' : ''}"><b>${esc(b.mode)}</b> ${esc(bindingText(b, (x) => inputName(s, isPad, x)))}` +
+      `${b.default ? ' <small>game default</small>' : ''}${b.double ? ' <small>one press, two actions</small>' : ''}</div>`;
+  }
+  body.innerHTML = html;
+}
+
+function rematch() {
+  ig.match = ig.data ? matchDevices(ig.data.devices, padList(), ig.chosen) : [];
+  drawMatch();
+  ig.lastSeq = -1;
+  decorateInGame();
+}
+
+function drawMatch() {
+  const box = $('igDevices');
+  const list = padList();
+  let html = '';
+  for (const m of ig.match) {
+    let opts = `<option value="">not plugged in</option>`;
+    for (const p of list) opts += `<option value="${esc(p.index)}"${p.index === m.pad ? ' selected' : ''}>${esc(p.name)}</option>`;
+    html += `<div class="igDev${m.sure ? '' : ' unsure'}"><label>${esc(m.slot)} <small>${esc(m.name)}</small>` +
+      ` is <select data-slot="${esc(m.slot)}">${opts}</select></label>${m.note ? `<span class="note">${esc(m.note)}</span>` : ''}</div>`;
+  }
+  box.innerHTML = html;
+}
+
+async function loadFile() {
+  const path = $('igInstall').value;
+  if (!path) return;
+  say('igSay', 'Reading the bindings...');
+  try {
+    const data = await call('/api/sc/gamebindings', { Path: path, File: $('igFile').value });
+    ig.data = data;
+    const files = ['actionmaps.xml', ...(data.layouts || [])];
+    $('igFile').innerHTML = files.map((f) => `<option${f === data.file ? ' selected' : ''}>${esc(f)}</option>`).join('');
+    const modes = data.modes || [];
+    if (!modes.includes(ig.mode)) ig.mode = modes[0] || '';
+    $('igMode').innerHTML = modes.map((m) => `<option${m === ig.mode ? ' selected' : ''}>${esc(m)}</option>`).join('');
+    say('igSay', data.devices.length ? '' : 'This file names no joystick or gamepad.', 'warn');
+    rematch();
+  } catch (e) {
+    ig.data = null;
+    rematch();
+    say('igSay', e.message, 'bad');
+  }
+}
+
+async function runCheck() {
+  const path = $('igInstall').value;
+  if (!path) return;
+  const out = $('igCheck');
+  out.hidden = false;
+  out.textContent = 'Checking...';
+  try {
+    const data = await call('/api/sc/bindingscheck', { Path: path, Plugged: pluggedIds(padList()) });
+    let html = '';
+    for (const f of data.files) {
+      html += `<h4>${esc(f.file)}</h4>`;
+      if (f.error) { html += `<p class="bad">${esc(f.error)}</p>`; continue; }
+      if (!f.findings.length) { html += '<p class="ok">Nothing broken.</p>'; continue; }
+      html += '<ul>';
+      for (const x of f.findings) html += `<li class="f-${esc(x.kind)}">${esc(x.text)}<br><small>${esc(x.fix)}</small></li>`;
+      html += '</ul>';
+    }
+    if (data.more) html += '<p>Only the first 200 layouts were checked.</p>';
+    out.innerHTML = html || '<p>No bindings file and no layouts in this install.</p>';
+  } catch (e) {
+    out.textContent = e.message;
+  }
+}
+
+async function open() {
+  ig.on = !ig.on;
+  $('igBar').hidden = !ig.on;
+  $('btnInGame').setAttribute('aria-pressed', String(ig.on));
+  if (!ig.on) { decorateInGame(); showPressedInGame(sess() || {}); return; }
+  if (!HAS_API) {
+    say('igSay', "In-game bindings are read from the game's files: open the tester in the Korvane app.", 'warn');
+    return;
+  }
+  try {
+    const data = await call('/api/sc/installs');
+    ig.installs = data.installs || [];
+  } catch (e) {
+    say('igSay', e.message, 'bad');
+    return;
+  }
+  if (!ig.installs.length) {
+    say('igSay', 'No Star Citizen install found. Add its folder in the Bindings view.', 'warn');
+    return;
+  }
+  $('igInstall').innerHTML = ig.installs.map((i) => `<option value="${esc(i.path)}">${esc(i.channel + ' - ' + i.path)}</option>`).join('');
+  $('igFile').innerHTML = '<option>actionmaps.xml</option>';
+  await loadFile();
+}
+
+// Builds the choice row once; the tester's own markup holds only its button.
+export function startInGame() {
+  const btn = $('btnInGame');
+  if (!btn) return;
+  const bar = $('igBar');
+  bar.innerHTML = '<div class="igRow">' +
+    '<label>Install <select id="igInstall"></select></label>' +
+    '<label>File <select id="igFile"></select></label>' +
+    '<label>Mode <select id="igMode"></select></label>' +
+    '<button type="button" id="btnIgCheck">Check after a game update</button></div>' +
+    '<div id="igDevices" class="igDevices"></div><div id="igSay" class="notice" hidden></div>' +
+    '<div id="igCheck" class="igCheck" hidden></div>';
+  const side = document.querySelector('#app .side');
+  if (side) {
+    const panel = document.createElement('div');
+    panel.className = 'panel';
+    panel.id = 'igPressed';
+    panel.hidden = true;
+    panel.innerHTML = '<div class="ptitle">In the game, every mode</div><div class="igList">Press a button.</div>';
+    side.insertBefore(panel, side.children[1] || null);
+  }
+  btn.addEventListener('click', open);
+  $('igInstall').addEventListener('change', () => { $('igFile').innerHTML = '<option>actionmaps.xml</option>'; $('igCheck').hidden = true; loadFile(); });
+  $('igFile').addEventListener('change', loadFile);
+  $('igMode').addEventListener('change', () => { ig.mode = $('igMode').value; decorateInGame(); });
+  $('btnIgCheck').addEventListener('click', runCheck);
+  $('igDevices').addEventListener('change', (e) => {
+    const sel = e.target.closest('select[data-slot]');
+    if (!sel) return;
+    const slot = sel.dataset.slot;
+    if (sel.value === '') delete ig.chosen[slot];
+    else {
+      const index = Number(sel.value);
+      // one device per slot: a pad picked here leaves the slot it had
+      for (const k of Object.keys(ig.chosen)) if (ig.chosen[k] === index) delete ig.chosen[k];
+      ig.chosen[slot] = index;
+    }
+    rematch();
+  });
+  window.addEventListener('gamepadconnected', () => { if (ig.on) rematch(); });
+  window.addEventListener('gamepaddisconnected', () => { if (ig.on) rematch(); });
+}
+
+// For the browser tests: what the tester shows now.
+export function inGameState() {
+  return { on: ig.on, mode: ig.mode, match: ig.match.map((m) => ({ ...m })) };
+}
