@@ -364,8 +364,18 @@ std::vector<Binding> liveBindings(const BindingsFile& file) {
 }
 
 Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live) {
-  Json devices = Json::array();
+  // Grouped first: an ordered JSON object looks keys up one by one.
+  std::map<std::string, std::vector<std::pair<std::string, std::vector<const Binding*>>>> perSlot;
+  std::map<std::pair<std::string, std::string>, std::size_t> at;
   std::set<std::string> modes;
+  for (const auto& b : live) {
+    auto& inputs = perSlot[b.Slot];
+    auto [it, fresh] = at.emplace(std::make_pair(b.Slot, b.Input), inputs.size());
+    if (fresh) inputs.emplace_back(b.Input, std::vector<const Binding*>{});
+    inputs[it->second].second.push_back(&b);
+    modes.insert(b.Mode);
+  }
+  Json devices = Json::array();
   for (const auto& d : file.Devices) {
     Json dev = Json::object();
     dev["slot"] = d.Slot;
@@ -375,23 +385,24 @@ Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live) {
     dev["name"] = d.Name;
     dev["vidpid"] = d.VidPid;
     Json inputs = Json::object();
-    for (const auto& b : live) {
-      if (b.Slot != d.Slot) continue;
-      Json one = Json::object();
-      one["action"] = b.Action;
-      one["map"] = b.Map;
-      one["label"] = b.Label;
-      one["kind"] = b.Kind;
-      one["mode"] = b.Mode;
-      one["modifier"] = b.Modifier;
-      one["activation"] = b.Activation;
-      one["multiTap"] = b.MultiTap;
-      one["default"] = b.Default;
-      one["known"] = b.Known;
-      one["double"] = b.Double;
-      if (!inputs.contains(b.Input)) inputs[b.Input] = Json::array();
-      inputs[b.Input].push_back(std::move(one));
-      modes.insert(b.Mode);
+    for (const auto& [input, list] : perSlot[d.Slot]) {
+      Json arr = Json::array();
+      for (const auto* b : list) {
+        Json one = Json::object();
+        one["action"] = b->Action;
+        one["map"] = b->Map;
+        one["label"] = b->Label;
+        one["kind"] = b->Kind;
+        one["mode"] = b->Mode;
+        one["modifier"] = b->Modifier;
+        one["activation"] = b->Activation;
+        one["multiTap"] = b->MultiTap;
+        one["default"] = b->Default;
+        one["known"] = b->Known;
+        one["double"] = b->Double;
+        arr.push_back(std::move(one));
+      }
+      inputs.emplace(input, std::move(arr));
     }
     dev["inputs"] = std::move(inputs);
     devices.push_back(std::move(dev));
