@@ -95,8 +95,7 @@ test('installs are listed as text, backed up one file or two, and the empty note
 });
 
 test('restore takes a second click within 4 s; arming another disarms the first; the restore reports its safety backup', async () => {
-  const page = await openView(s.browser, s.host.base + '/');
-  await page.clock.install();
+  const page = await openView(s.browser, s.host.base + '/', { t0: Date.UTC(2026, 0, 5, 10, 0, 0) });
   await page.waitForFunction(() => document.querySelectorAll('#scBackupRows tr button').length === 2);
   const restore = (n) => page.locator(`#scBackupRows tr:nth-child(${n}) button[data-restore]`);
   const look = async (n) => [await restore(n).textContent(), (await restore(n).getAttribute('class')) || ''];

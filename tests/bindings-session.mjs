@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before } from 'node:test';
 
 import { makeSandbox, ROOT, startHost } from './host.mjs';
-import { launch } from './tester-pads.mjs';
+import { drivenClock, launch } from './tester-pads.mjs';
 
 export const DIST = path.join(ROOT, 'store', 'dist');
 export const XSS = '"><img src=x onerror=alert(1)>';
@@ -78,8 +78,11 @@ function simulatedPads() {
   };
 }
 
-export async function openView(browser, url, { context = null } = {}) {
+// With `t0`, the page's clock is a driven one (tester-pads.mjs): it starts at
+// t0 and moves only when the test runs it.
+export async function openView(browser, url, { context = null, t0 = null } = {}) {
   const ctx = context || await browser.newContext({ viewport: { width: 1400, height: 1000 } });
+  if (t0 !== null) await drivenClock(ctx, t0);
   const page = await ctx.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));

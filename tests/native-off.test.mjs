@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PORT, ROOT, makeSandbox, waitForExit, waitForPing } from './host.mjs';
+import { ROOT, announcedPort, fetchPage, makeSandbox, waitForExit, waitForPing } from './host.mjs';
 import { launch, openPage, pads } from './tester-pads.mjs';
 
 const NOBODY = 65534;
@@ -57,24 +57,24 @@ async function startOffHost(step, arg) {
   // nobody may not reach the checkout (a private temporary folder, a home):
   // the program runs from a copy in the sandbox
   const program = path.join(sandbox.dir, 'korvane');
-  fs.copyFileSync(path.join(ROOT, 'build', 'korvane'), program);
+  fs.copyFileSync(path.join(ROOT, 'build', 'korvane_anyport'), program);
   fs.chmodSync(program, 0o755);
   execFileSync('/bin/chown', ['-R', `${NOBODY}:${NOBODY}`, sandbox.dir]);
   const child = spawn('/usr/bin/unshare', ['-m', '--propagation', 'private', '/bin/sh', '-c', SCRIPT, 'sh',
     step, sandbox.dir, program, sandbox.env.PATH, arg],
-  { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: 'ignore' });
+  { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: ['ignore', 'pipe', 'ignore'] });
   const stop = async () => {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);
     sandbox.cleanup();
   };
-  if (!(await waitForPing()) || child.exitCode !== null) {
+  const port = await announcedPort(child).catch(() => null);
+  if (!port || !(await waitForPing(port)) || child.exitCode !== null) {
     await stop();
     throw new Error(`the host did not start after the "${step}" step`);
   }
-  const base = `http://127.0.0.1:${PORT}`;
-  const page = await (await fetch(base + '/')).text();
-  const token = page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/)[1];
+  const base = `http://127.0.0.1:${port}`;
+  const { token } = await fetchPage(base);
   return { base, token, stop };
 }
 
