@@ -99,6 +99,55 @@ export function announcedPort(child, limitMs = PATIENCE_MS) {
   });
 }
 
+// The first child process of `pid`, once it has one (a process started
+// through unshare or nsenter).
+export function childOf(pid) {
+  return waitFor(() => {
+    try {
+      const kids = fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim();
+      if (kids) return Number(kids.split(' ')[0]);
+    } catch { /* not there yet */ }
+    if (gone(pid)) throw new Error(`process ${pid} ended without a child`);
+    return 0;
+  }, `a child of process ${pid}`);
+}
+
+// Whether process `pid` has ended (a zombie counts as ended).
+export function gone(pid) {
+  try {
+    return /^State:\s+Z/m.test(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+  } catch {
+    return true;
+  }
+}
+
+// A copy of sleep named like the game, started inside the process namespace
+// of the host `hostPid` when given (else on the machine), and running under
+// that name when this returns, so that the host's process check sees it.
+export async function startGame(sandbox, hostPid = null) {
+  const exe = path.join(sandbox.bin, 'StarCitizen.exe');
+  fs.copyFileSync('/bin/sleep', exe);
+  fs.chmodSync(exe, 0o755);
+  const child = hostPid
+    ? spawn('/usr/bin/nsenter', ['-t', String(hostPid), '-p', '-m', exe, '120'], { stdio: 'ignore' })
+    : spawn(exe, ['120'], { stdio: 'ignore' });
+  const game = hostPid ? await childOf(child.pid) : child.pid;
+  await waitFor(() => {
+    try {
+      return fs.readFileSync(`/proc/${game}/comm`, 'utf8').trim() === 'StarCitizen.exe';
+    } catch {
+      return false; // exec not done yet
+    }
+  }, 'the game to start');
+  return {
+    async stop() {
+      try { process.kill(game, 'SIGKILL'); } catch { /* already gone */ }
+      await waitForExit(child);
+      await waitFor(() => gone(game), 'the game to end');
+    },
+  };
+}
+
 // The page of the host at `base`: its text and its token.
 export async function fetchPage(base) {
   const page = await (await fetch(base + '/')).text();
@@ -107,18 +156,28 @@ export async function fetchPage(base) {
 }
 
 // Starts build/<binary> in a sandbox and waits for its "/ping". Returns the
-// child, the sandbox, the address and the page's token. A test build (the
-// default) takes a port the system picks; build/korvane, the shipped
-// program, 47815. `stdin: 'pipe'` keeps the child's standard input open for
-// the test to write (the virtual joysticks of korvane_virtualpads).
+// child, the host's process id, the sandbox, the address and the page's
+// token. A test build (the default) takes a port the system picks;
+// build/korvane, the shipped program, 47815. `stdin: 'pipe'` keeps the
+// child's standard input open for the test to write (the virtual joysticks
+// of korvane_virtualpads). As root, the host runs in process and mount
+// namespaces of its own: its check for a running game then sees only the
+// games its test starts with `startGame`, never those of tests running
+// beside it (which would make it refuse a restore).
 export async function startHost({ binary = 'korvane_anyport', sandbox = makeSandbox(), stdin = 'ignore' } = {}) {
   const shipped = binary === 'korvane';
-  const child = spawn(path.join(ROOT, 'build', binary), [], { env: sandbox.env, stdio: [stdin, shipped ? 'ignore' : 'pipe', 'ignore'] });
+  const program = path.join(ROOT, 'build', binary);
+  const isolated = process.getuid() === 0;
+  const stdio = [stdin, shipped ? 'ignore' : 'pipe', 'ignore'];
+  const child = isolated
+    ? spawn('/usr/bin/unshare', ['--pid', '--fork', '--kill-child', '--mount-proc', program], { env: sandbox.env, stdio })
+    : spawn(program, [], { env: sandbox.env, stdio });
   const fail = async (why) => {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);
     throw new Error(why);
   };
+  const pid = isolated ? await childOf(child.pid).catch((e) => fail(e.message)) : child.pid;
   let port = PORT;
   if (!shipped) port = await announcedPort(child).catch((e) => fail(e.message));
   if (!(await waitForPing(port)) || child.exitCode !== null) await fail('the host did not answer /ping');
@@ -130,10 +189,12 @@ export async function startHost({ binary = 'korvane_anyport', sandbox = makeSand
   const base = `http://127.0.0.1:${port}`;
   const { page, token } = await fetchPage(base);
   return {
-    child, sandbox, port, base, token, page,
+    child, pid, sandbox, port, base, token, page,
+    startGame: () => startGame(sandbox, isolated ? pid : null),
     async stop() {
       child.kill('SIGKILL');
       await waitForExit(child, 5000);
+      if (isolated) await waitFor(() => gone(pid), 'the host to end');
       sandbox.cleanup();
     },
   };

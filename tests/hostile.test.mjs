@@ -20,7 +20,7 @@ for (const [binary, stacks] of [['korvane_systemstack', 'the default thread stac
     const ctx = { port, token: host.token };
     let peak = 0;
     const sampler = setInterval(() => {
-      try { peak = Math.max(peak, residentMB(host.child.pid)); } catch { /* ended: caught below */ }
+      try { peak = Math.max(peak, residentMB(host.pid)); } catch { /* ended: caught below */ }
     }, 50);
     const alive = (what) => assert.ok(host.child.exitCode === null && host.child.signalCode === null, `${what}: the host ended`);
     try {

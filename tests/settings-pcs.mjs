@@ -8,7 +8,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { ROOT, announcedPort, fetchPage, makeSandbox, waitFor, waitForExit, waitForPing } from './host.mjs';
+import {
+  ROOT, announcedPort, childOf, fetchPage, gone, makeSandbox, startGame as startSharedGame, waitFor, waitForExit, waitForPing,
+} from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--no-first-run', '--disable-sync'];
@@ -21,26 +23,6 @@ export function launch() {
 export function sharedFolder() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-Dropbox-'));
   return { dir, cleanup: () => fs.rmSync(dir, { recursive: true, force: true }) };
-}
-
-// The child processes of `pid`, once it has one.
-function childOf(pid) {
-  return waitFor(() => {
-    try {
-      const kids = fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim();
-      if (kids) return Number(kids.split(' ')[0]);
-    } catch { /* not there yet */ }
-    if (gone(pid)) throw new Error(`process ${pid} ended without a child`);
-    return 0;
-  }, `a child of process ${pid}`);
-}
-
-function gone(pid) {
-  try {
-    return /^State:\s+Z/m.test(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
-  } catch {
-    return true;
-  }
 }
 
 function waitGone(pid) {
@@ -112,26 +94,8 @@ export async function addGame(pc, files, parent = 'Games') {
 
 // A copy of sleep named like the game, started inside the PC's process
 // namespace so that its host's process check sees it.
-export async function startGame(pc) {
-  const exe = path.join(pc.sandbox.bin, 'StarCitizen.exe');
-  fs.copyFileSync('/bin/sleep', exe);
-  fs.chmodSync(exe, 0o755);
-  const enter = spawn('/usr/bin/nsenter', ['-t', String(pc.hostPid), '-p', '-m', exe, '120'], { stdio: 'ignore' });
-  const game = await childOf(enter.pid);
-  await waitFor(() => {
-    try {
-      return fs.readFileSync(`/proc/${game}/comm`, 'utf8').trim() === 'StarCitizen.exe';
-    } catch {
-      return false; // exec not done yet
-    }
-  }, 'the game to start');
-  return {
-    async stop() {
-      try { process.kill(game, 'SIGKILL'); } catch { /* already gone */ }
-      await waitForExit(enter, 5000);
-      await waitGone(game);
-    },
-  };
+export function startGame(pc) {
+  return startSharedGame(pc.sandbox, pc.hostPid);
 }
 
 // Opens the page on the settings view and waits for its first state.
