@@ -96,6 +96,7 @@ export async function openView(browser, url, { context = null, t0 = null } = {})
   const ctx = context || await browser.newContext({ viewport: { width: 1400, height: 1000 } });
   if (t0 !== null) await drivenClock(ctx, t0);
   const page = await ctx.newPage();
+  if (!context) page.on('close', () => ctx.close().catch(() => {}));
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('dialog', (d) => { errors.push('dialog: ' + d.message()); d.dismiss(); });
