@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before } from 'node:test';
 
-import { makeSandbox, ROOT, startHost, waitFor } from './host.mjs';
+import { makeSandbox, PATIENCE_MS, ROOT, startHost, waitFor } from './host.mjs';
 import { drivenClock, launch } from './tester-pads.mjs';
 
 export const DIST = path.join(ROOT, 'store', 'dist');
@@ -97,6 +97,7 @@ export async function openView(browser, url, { context = null, t0 = null } = {})
   if (t0 !== null) await drivenClock(ctx, t0);
   const page = await ctx.newPage();
   if (!context) page.on('close', () => ctx.close().catch(() => {}));
+  page.setDefaultTimeout(PATIENCE_MS);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('dialog', (d) => { errors.push('dialog: ' + d.message()); d.dismiss(); });

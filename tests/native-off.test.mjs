@@ -119,15 +119,15 @@ test('a host that cannot read controllers itself says why, and the tester works 
       const page = await openPage(browser, host.base + '/');
       const p = pads(page);
       await p.add({ id: 'Mystery stick (Vendor: 1234 Product: 5678)', buttons: 40, axes: 2 });
-      await page.waitForFunction(() => document.getElementById('devNative')?.textContent !== '', null, { timeout: 20000 });
+      await page.waitForFunction(() => document.getElementById('devNative')?.textContent !== '');
       assert.equal(await p.text('#devNative'), 'Native input is off: ' + why, step);
       assert.equal(await page.locator('#devNative').isVisible(), true, step);
       assert.equal(await p.text('#devMeta'), 'Mystery stick - 40 buttons, 2 axes - USB 1234:5678 - browser', step);
       // the browser's buttons work as ever, the 40th (past 32) too
       await p.button(0, 39, true);
-      await page.waitForFunction(() => document.querySelectorAll('#btnGrid .gc')[39].className === 'gc down', null, { timeout: 20000 });
+      await page.waitForFunction(() => document.querySelectorAll('#btnGrid .gc')[39].className === 'gc down');
       await p.button(0, 39, false);
-      await page.waitForFunction(() => document.getElementById('progTxt').textContent === '1 / 40', null, { timeout: 20000 });
+      await page.waitForFunction(() => document.getElementById('progTxt').textContent === '1 / 40');
       const shots = process.env.KVN_SHOTS;
       if (shots) await page.locator('#devMeta').locator('xpath=..').screenshot({ path: path.join(shots, `native-off-${step}.png`) });
       assert.deepEqual(page.kvnErrors, [], step);

@@ -9,7 +9,8 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 import {
-  ROOT, announcedPort, childOf, fetchPage, gone, makeSandbox, startGame as startSharedGame, waitFor, waitForExit, waitForPing,
+  PATIENCE_MS, ROOT, announcedPort, childOf, fetchPage, gone, makeSandbox, startGame as startSharedGame, waitFor, waitForExit,
+  waitForPing,
 } from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
@@ -101,6 +102,7 @@ export function startGame(pc) {
 // Opens the page on the settings view and waits for its first state.
 export async function openView(context, pc) {
   const page = await context.newPage();
+  page.setDefaultTimeout(PATIENCE_MS);
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
   await page.goto(pc.base + '/');
@@ -118,7 +120,7 @@ export function waitText(page, selector, pattern) {
   return page.waitForFunction(([sel, source]) => {
     const el = document.querySelector(sel);
     return el && !el.hidden && new RegExp(source).test(el.textContent.replace(/\u00a0/g, ' '));
-  }, [selector, pattern.source], { timeout: 15000 });
+  }, [selector, pattern.source]);
 }
 
 // Side B's backup list: [{label, options: [{value, text, selected}]}].

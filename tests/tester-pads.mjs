@@ -3,7 +3,7 @@
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
-import { startHost } from './host.mjs';
+import { PATIENCE_MS, startHost } from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--no-first-run'];
@@ -84,6 +84,7 @@ export async function openPage(browser, url, { t0 = null, viewport = { width: 15
   if (t0 !== null) await drivenClock(context, t0);
   const page = await context.newPage();
   page.on('close', () => context.close().catch(() => {}));
+  page.setDefaultTimeout(PATIENCE_MS);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.addInitScript(installPads);
