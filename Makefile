@@ -1,5 +1,5 @@
 # Thin targets; the work is in scripts/.
-.PHONY: build run test store windows bench fuzz package clean
+.PHONY: build run test check store windows bench fuzz package clean
 
 # How long `make fuzz` runs each fuzz target, in seconds (`make test`: 30).
 FUZZ_SECONDS ?= 300
@@ -12,6 +12,9 @@ run:
 
 test:
 	@scripts/test
+
+check:
+	@scripts/check
 
 store:
 	@scripts/build-store

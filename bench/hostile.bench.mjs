@@ -24,7 +24,7 @@ async function pingsWhile(promise) {
 
 const host = await startHost({ binary: 'korvane' });
 let peak = 0;
-const sampler = setInterval(() => { peak = Math.max(peak, residentMB(host.child.pid)); }, 50);
+const sampler = setInterval(() => { peak = Math.max(peak, residentMB(host.pid)); }, 50);
 try {
   const idle = [];
   for (let i = 0; i < 30; i++) idle.push(await timePing());

@@ -30,7 +30,7 @@ const browser = await launch();
 try {
   await send('attach VPC_VMAX_Prime_Throttle 3344 8196 51 8 2', 'attach Saitek_X56_Throttle 0738 a221 36 8 0',
     `reports 0 ${RATE}`, `reports 1 ${RATE}`);
-  const idle = await cpuPercent(host.child.pid, 5);
+  const idle = await cpuPercent(host.pid, 5);
 
   const page = await browser.newPage({ viewport: { width: 1500, height: 1000 } });
   // The stream's handlers run outside the frame callback: timed here, their
@@ -51,7 +51,7 @@ try {
   const rates = await page.evaluate(() => [...pads()].map((p) => p.native && p.native.rate));
   await browser.startTracing(page, { categories: ['devtools.timeline'] });
   const before = await page.evaluate(() => ({ ...kvnHandlers }));
-  const busy = await cpuPercent(host.child.pid, SECONDS);
+  const busy = await cpuPercent(host.pid, SECONDS);
   const after = await page.evaluate(() => ({ ...kvnHandlers }));
   const trace = JSON.parse((await browser.stopTracing()).toString());
   const frames = frameTimes(trace);

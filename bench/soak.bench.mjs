@@ -13,7 +13,7 @@ const seconds = Number(process.env.KVN_SOAK_SECONDS || 1800);
 const warmup = Math.min(60, seconds / 10);
 
 const host = await startHost();
-const pid = host.child.pid;
+const pid = host.pid;
 const live = path.join(host.sandbox.dir, 'Games', 'StarCitizen', 'LIVE');
 const files = {
   'user/client/0/Profiles/default/actionmaps.xml': '<ActionMaps>' + 'a'.repeat(200000) + '</ActionMaps>',

@@ -1,4 +1,5 @@
 // Start-up, single instance and idle shutdown: the host's main line.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -14,6 +15,24 @@
 namespace {
 
 constexpr int kPreferredPort = 47815;
+
+#ifdef KORVANE_TEST_BUILD
+// Test builds only (never the shipped program): KVN_TEST_PORT names the port
+// to try first, 0 for one the system picks, so that test files can run side
+// by side; the page's address goes to standard output for the test that
+// started the host.
+int firstPort() {
+  const char* asked = std::getenv("KVN_TEST_PORT");
+  return asked && *asked ? std::atoi(asked) : kPreferredPort;
+}
+void announce(const std::string& url) {
+  std::printf("%s\n", url.c_str());
+  std::fflush(stdout);
+}
+#else
+int firstPort() { return kPreferredPort; }
+void announce(const std::string&) {}
+#endif
 
 #ifdef KORVANE_SYSTEM_STACKS
 constexpr std::size_t kThreadStack = 0;  // the test-only build: the system's default
@@ -49,10 +68,11 @@ std::int64_t idleNanos() { return nowNanos() - lastActivity.load(); }
 
 // On Windows this is a GUI-subsystem program: no console, no arguments.
 int main() {
-  auto listener = listenLoopback(kPreferredPort, kThreadStack);
+  const int port = firstPort();
+  auto listener = listenLoopback(port, kThreadStack);
   if (!listener) {
-    if (isUs(kPreferredPort, kTiming.probeLimit)) {
-      openWindow("http://127.0.0.1:" + std::to_string(kPreferredPort) + "/");
+    if (isUs(port, kTiming.probeLimit)) {
+      openWindow("http://127.0.0.1:" + std::to_string(port) + "/");
       endNow(0);
     }
     listener = listenLoopback(0, kThreadStack);
@@ -69,6 +89,7 @@ int main() {
   registerRoutes(router, guard);
 
   std::thread([&server] { server.serve(router); }).detach();
+  announce(url);
   touchActivity();
   // Unchanged until the first request: then no page ever called.
   const auto started = lastActivity.load();

@@ -1,12 +1,12 @@
 // The bindings, folder and settings routes over HTTP, against the real host
 // in a sandbox with a fixture game tree.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { makeSandbox, startHost } from './host.mjs';
+import { makeSandbox, startHost, waitFor } from './host.mjs';
 
 const ACTIONMAPS = '<ActionMaps version="1"><actionmap name="spaceship_movement"/></ActionMaps>';
 
@@ -41,22 +41,6 @@ function client(host) {
     try { json = JSON.parse(text); } catch { json = undefined; }
     return { status: res.status, json, text, headers: res.headers };
   };
-}
-
-// A copy of sleep named like the game, so the process check sees it.
-function fakeGame(sandbox) {
-  const exe = path.join(sandbox.bin, 'StarCitizen.exe');
-  fs.copyFileSync('/bin/sleep', exe);
-  fs.chmodSync(exe, 0o755);
-  return spawn(exe, ['60'], { stdio: 'ignore' });
-}
-
-// Ends the fake game and waits until it is gone, so the next check cannot see it.
-function endGame(game) {
-  if (game.exitCode !== null || game.signalCode !== null) return Promise.resolve();
-  const gone = new Promise((resolve) => game.once('exit', resolve));
-  game.kill();
-  return gone;
 }
 
 test('installs, layout install with safety backup, backups, restore and folders', async () => {
@@ -122,7 +106,7 @@ test('installs, layout install with safety backup, backups, restore and folders'
     assert.equal(first.json.saved, path.join(live.mappings, 'layout_My_Sticks.xml'));
     assert.equal(fs.readFileSync(first.json.saved, 'utf8'), layout);
 
-    const sleeper = fakeGame(host.sandbox);
+    const sleeper = await host.startGame();
     try {
       const second = await call('/api/sc/install', { path: live.path, fileName: 'layout_My_Sticks.xml', xml: layout + '\n' });
       assert.equal(second.status, 200, second.text);
@@ -131,7 +115,7 @@ test('installs, layout install with safety backup, backups, restore and folders'
       const refused = await call('/api/sc/restore', { name: second.json.backup, path: live.path });
       assert.equal(refused.json.error, 'Close Star Citizen first. The game rewrites its bindings when it exits, which would undo the restore.');
     } finally {
-      await endGame(sleeper);
+      await sleeper.stop();
     }
 
     const backup = await call('/api/sc/backup', { path: live.path });
@@ -164,7 +148,7 @@ test('installs, layout install with safety backup, backups, restore and folders'
       assert.equal(r.status, status, body.what);
       assert.equal(status === 200 ? r.json.opened : r.json.error, answer, body.what);
     }
-    for (let i = 0; i < 50 && fs.readFileSync(opened, 'utf8').split('\n').length < 4; i++) await new Promise((r) => setTimeout(r, 50));
+    await waitFor(() => fs.existsSync(opened) && fs.readFileSync(opened, 'utf8').split('\n').length >= 4, 'the three folders to be opened');
     assert.deepEqual(fs.readFileSync(opened, 'utf8').trim().split('\n').sort(), [empty.json.forms, empty.json.backups, live.mappings].sort());
   } finally {
     await host.stop();

@@ -10,7 +10,7 @@ import { test } from 'node:test';
 
 import { PDFDocument } from 'pdf-lib';
 
-import { DIST, XSS, bindingsSession, blankForm, fillWithPdfLib, fillWithPdftk, giveFile, message, openView, reviewRows } from './bindings-session.mjs';
+import { DIST, XSS, bindingsSession, blankForm, fillWithPdfLib, fillWithPdftk, giveFile, message, openView, reloaded, reviewRows } from './bindings-session.mjs';
 
 const s = bindingsSession({ channels: ['LIVE', 'PTU'] });
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -139,8 +139,7 @@ test('a pdftk form is recognised as its kit; the typed profile name is kept; the
   await page.selectOption('#scTarget', '1');
   const ptu = path.join(s.game.root, 'PTU', 'user', 'client', '0', 'controls', 'mappings');
   assert.equal(await page.textContent('#scFolder'), ptu);
-  await page.click('#scRefresh');
-  await page.waitForTimeout(300);
+  await reloaded(page, () => page.click('#scRefresh'));
   assert.equal(await page.textContent('#scFolder'), ptu);
   // Choosing "Unbound" for a typed row keeps it listed; Clear drops the review.
   await page.locator('#scRows select').first().focus();

@@ -2,12 +2,11 @@
 // with a fixture game tree (its folder name holding markup) and a fake game
 // process.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { XSS, gameTree, launch, message, openView, startBindingsHost } from './bindings-session.mjs';
+import { XSS, gameTree, launch, message, openView, reloaded, startBindingsHost } from './bindings-session.mjs';
 import { makeSandbox } from './host.mjs';
 
 const s = {};
@@ -79,8 +78,7 @@ test('installs are listed as text, backed up one file or two, and the empty note
   })).status, [s.host.base, s.host.token, s.game.live]);
   assert.equal(settings, 200);
   assert.ok(fs.readdirSync(backups).length === 3);
-  await page.click('#scRefresh');
-  await page.waitForTimeout(300);
+  await reloaded(page, () => page.click('#scRefresh'));
   assert.equal((await backupRows(page)).length, 2);
 
   // The folder buttons ask the host and say nothing on success.
@@ -95,8 +93,7 @@ test('installs are listed as text, backed up one file or two, and the empty note
 });
 
 test('restore takes a second click within 4 s; arming another disarms the first; the restore reports its safety backup', async () => {
-  const page = await openView(s.browser, s.host.base + '/');
-  await page.clock.install();
+  const page = await openView(s.browser, s.host.base + '/', { t0: Date.UTC(2026, 0, 5, 10, 0, 0) });
   await page.waitForFunction(() => document.querySelectorAll('#scBackupRows tr button').length === 2);
   const restore = (n) => page.locator(`#scBackupRows tr:nth-child(${n}) button[data-restore]`);
   const look = async (n) => [await restore(n).textContent(), (await restore(n).getAttribute('class')) || ''];
@@ -127,10 +124,7 @@ test('restore takes a second click within 4 s; arming another disarms the first;
 });
 
 test('a running game shows the warning, which stays after adding a folder; a restore is refused with the host words', async () => {
-  const exe = path.join(s.sandbox.bin, 'StarCitizen.exe');
-  fs.copyFileSync('/bin/sleep', exe);
-  fs.chmodSync(exe, 0o755);
-  const game = spawn(exe, ['60'], { stdio: 'ignore' });
+  const game = await s.host.startGame();
   try {
     const page = await openView(s.browser, s.host.base + '/');
     await page.waitForFunction(() => !document.getElementById('scRunning').hidden);
@@ -157,9 +151,7 @@ test('a running game shows the warning, which stays after adding a folder; a res
     assert.deepEqual(page.kvnErrors, []);
     await page.close();
   } finally {
-    const gone = new Promise((r) => game.once('exit', r));
-    game.kill();
-    await gone;
+    await game.stop();
   }
 });
 

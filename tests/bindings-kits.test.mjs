@@ -80,7 +80,8 @@ test('the gamepad card offers the forms of the pads seen', async () => {
 });
 
 test('a blank form is fetched from the store into the Forms folder; the button shows its progress', async () => {
-  const page = await openView(s.browser, s.host.base + '/');
+  // The page's clock moves only when the test runs it.
+  const page = await openView(s.browser, s.host.base + '/', { t0: Date.UTC(2026, 0, 5, 10, 0, 0) });
   const button = page.locator('#scKits .scKit[data-kit="solr4"] button[data-form]');
   let release;
   const held = new Promise((r) => { release = r; });
@@ -95,9 +96,12 @@ test('a blank form is fetched from the store into the Forms folder; the button s
   assert.equal(await page.getAttribute('#scMsg', 'class'), 'scLine ok');
   assert.equal(await button.textContent(), 'Opened');
   assert.equal(fs.readFileSync(saved).subarray(0, 4).toString(), '%PDF');
-  // A tick of the kit timer does not redraw the cards while nothing changed.
-  await page.waitForTimeout(1600);
-  await page.waitForFunction(() => document.querySelector('#scKits .scKit[data-kit="solr4"] button[data-form]').textContent === 'Get blank form');
+  // A tick of the kit timer (every 1.5 s) does not redraw the cards while
+  // nothing changed; the button reads as before 1.8 s after the answer.
+  await page.clock.runFor(1600);
+  assert.equal(await button.textContent(), 'Opened');
+  await page.clock.runFor(200);
+  assert.equal(await button.textContent(), 'Get blank form');
   assert.equal(await button.isDisabled(), false);
 
   // The kit page opens through the host without a message; a host refusal is shown as the host wrote it.

@@ -2,18 +2,22 @@
 // read a form; without any cached generator the page says how to get them. A
 // PC without Star Citizen gets the empty notes and no install button.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { after, before, test } from 'node:test';
 
 import { fillWithPdfLib, giveFile, launch, message, openView, reviewRows, startBindingsHost, startStore } from './bindings-session.mjs';
 import { makeSandbox } from './host.mjs';
 
 const FORM = { S_TRG: 'Weapons: Fire guns group 1' };
 
+// One Chromium for the file.
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
 test('generators cached while the store was up read a form once it is gone; no install: notes and no install button', async () => {
   const sandbox = makeSandbox('korvane-sc-');
   const store = await startStore(sandbox.dir);
   const host = await startBindingsHost({ store, sandbox });
-  const browser = await launch();
   try {
     let page = await openView(browser, host.base + '/');
     assert.equal(await page.isVisible('#scNoInstall'), true);
@@ -34,7 +38,6 @@ test('generators cached while the store was up read a form once it is gone; no i
     assert.deepEqual(page.kvnErrors, []);
     await page.close();
   } finally {
-    await browser.close();
     await host.stop();
     await store.stop();
   }
@@ -45,7 +48,6 @@ test('with the store gone and nothing cached the page says how to get the genera
   const store = await startStore(sandbox.dir);
   await store.stop(); // its address now leads nowhere
   const host = await startBindingsHost({ store, sandbox });
-  const browser = await launch();
   try {
     const page = await openView(browser, host.base + '/');
     await giveFile(page, 'x56.pdf', await fillWithPdfLib('x56', FORM));
@@ -54,7 +56,6 @@ test('with the store gone and nothing cached the page says how to get the genera
     assert.deepEqual(page.kvnErrors, []);
     await page.close();
   } finally {
-    await browser.close();
     await host.stop();
   }
 });

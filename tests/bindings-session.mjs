@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before } from 'node:test';
 
-import { makeSandbox, ROOT, startHost } from './host.mjs';
-import { launch } from './tester-pads.mjs';
+import { makeSandbox, PATIENCE_MS, ROOT, startHost, waitFor } from './host.mjs';
+import { drivenClock, launch } from './tester-pads.mjs';
 
 export const DIST = path.join(ROOT, 'store', 'dist');
 export const XSS = '"><img src=x onerror=alert(1)>';
@@ -17,7 +17,7 @@ export async function startStore(dir, { mode = 'serve' } = {}) {
   const ready = path.join(dir, `store-${Date.now()}.ready`);
   const child = spawn(path.join(ROOT, 'scripts', 'store-server'),
     ['--root', DIST, '--port', '0', '--mode', mode, '--ready-file', ready], { stdio: 'ignore' });
-  for (let i = 0; i < 400 && !fs.existsSync(ready); i++) await sleep(25);
+  await waitFor(() => fs.existsSync(ready), 'the store server to start');
   const values = Object.fromEntries(fs.readFileSync(ready, 'utf8').trim().split('\n').map((l) => l.split('=')));
   const exited = new Promise((r) => child.once('exit', r));
   let stopped = false;
@@ -57,6 +57,18 @@ export async function startBindingsHost({ store, games = [], sandbox = makeSandb
 // window.scPads.set(ids), each pad's profile chosen by key as "Shown as"
 // stores it (profile keys double as pad ids here).
 function simulatedPads() {
+  // The API answers the page has read, by path: the page draws an answer in
+  // the same turn as it reads it, so a count that went up means drawn.
+  window.kvnAnswers = {};
+  const json = Response.prototype.json;
+  Response.prototype.json = async function () {
+    try {
+      return await json.call(this);
+    } finally {
+      const p = new URL(this.url).pathname;
+      window.kvnAnswers[p] = (window.kvnAnswers[p] || 0) + 1;
+    }
+  };
   let list = [];
   Object.defineProperty(Navigator.prototype, 'getGamepads', {
     configurable: true,
@@ -78,9 +90,14 @@ function simulatedPads() {
   };
 }
 
-export async function openView(browser, url, { context = null } = {}) {
+// With `t0`, the page's clock is a driven one (tester-pads.mjs): it starts at
+// t0 and moves only when the test runs it.
+export async function openView(browser, url, { context = null, t0 = null } = {}) {
   const ctx = context || await browser.newContext({ viewport: { width: 1400, height: 1000 } });
+  if (t0 !== null) await drivenClock(ctx, t0);
   const page = await ctx.newPage();
+  if (!context) page.on('close', () => ctx.close().catch(() => {}));
+  page.setDefaultTimeout(PATIENCE_MS);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('dialog', (d) => { errors.push('dialog: ' + d.message()); d.dismiss(); });
@@ -89,13 +106,20 @@ export async function openView(browser, url, { context = null } = {}) {
   const app = await page.evaluate(() => !document.querySelector('meta[name="kvn-token"]').content.includes('@'));
   // In the app, showing the view loads the installs and the backups: wait
   // until both answers were drawn, so no later redraw meets the test.
-  const loads = app ? ['/api/sc/installs', '/api/sc/backups'].map((p) => page.waitForResponse((r) => r.url().endsWith(p))) : [];
-  await page.click('.views button[data-view="sc"]');
-  for (const load of loads) await (await load).finished();
-  // the page reads and draws the answers after they arrived
-  if (app) await page.waitForTimeout(200);
+  const show = () => page.click('.views button[data-view="sc"]');
+  if (app) await reloaded(page, show);
+  else await show();
   page.kvnErrors = errors;
   return page;
+}
+
+// Runs `action`, which makes the view load the installs and the backups, and
+// waits until the page has read and drawn both answers.
+export async function reloaded(page, action) {
+  const before = await page.evaluate(() => ({ ...window.kvnAnswers }));
+  await action();
+  await page.waitForFunction((b) => ['/api/sc/installs', '/api/sc/backups']
+    .every((p) => (window.kvnAnswers[p] || 0) > (b[p] || 0)), before);
 }
 
 // One store, one host with a fixture game and one browser for a test file.

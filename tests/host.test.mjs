@@ -7,7 +7,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { makeSandbox, PORT, ROOT, startHost, waitForExit, waitForPing } from './host.mjs';
+import { makeSandbox, PORT, ROOT, startHost, waitFor, waitForExit, waitForPing } from './host.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -38,15 +38,23 @@ function rawRequest({ method = 'GET', pathname = '/', headers = {}, body, port =
   });
 }
 
+// The tests of the port itself and of the hand-over run the shipped program
+// on 47815 (alone, in a network namespace of their own: scripts/test); so do
+// the short-timing build's tests that read its address.
+function onPreferredPort(sandbox) {
+  delete sandbox.env.KVN_TEST_PORT;
+  return sandbox;
+}
+
 test('a second start hands over to the running instance and ends with code 0', async () => {
-  const host = await startHost();
+  const host = await startHost({ binary: 'korvane' });
   try {
     const second = makeSandbox();
     const opened = fakeProgram(second, 'xdg-open');
     const child = spawn(path.join(ROOT, 'build', 'korvane'), [], { env: second.env, stdio: 'ignore' });
-    assert.equal(await waitForExit(child, 5000), 0);
-    // The opener outlives the ended process; give it a moment to log.
-    for (let i = 0; i < 40 && !readLog(opened); i++) await sleep(50);
+    assert.equal(await waitForExit(child), 0);
+    // The opener outlives the ended process.
+    await waitFor(() => readLog(opened).endsWith('\n'), 'the opener to log');
     assert.equal(readLog(opened).trim(), `http://127.0.0.1:${PORT}/`);
     // The first instance still serves, with the same token.
     const page = await (await fetch(host.base + '/')).text();
@@ -64,11 +72,7 @@ test('with 47815 taken by another program the host serves on a port of its own',
   const opened = fakeProgram(sandbox, 'xdg-open');
   const child = spawn(path.join(ROOT, 'build', 'korvane'), [], { env: sandbox.env, stdio: 'ignore' });
   try {
-    let url = '';
-    for (let i = 0; i < 100 && !url; i++) {
-      await sleep(50);
-      url = readLog(opened).trim();
-    }
+    const url = (await waitFor(() => readLog(opened).endsWith('\n') && readLog(opened), 'the opener to log')).trim();
     const m = url.match(/^http:\/\/127\.0\.0\.1:(\d+)\/$/);
     assert.ok(m, `opened ${url}`);
     assert.notEqual(Number(m[1]), PORT);
@@ -91,9 +95,9 @@ test('the idle loop ends the host once the pings stop', async () => {
     }
     assert.equal(host.child.exitCode, null, 'still running while pinged');
     // Rejected and unguarded requests are no activity.
-    const ended = waitForExit(host.child, 8000);
+    const ended = waitForExit(host.child);
     for (let i = 0; i < 6; i++) {
-      await rawRequest({ pathname: '/api/sc/installs', headers: { Host: `127.0.0.1:${PORT}` } }).catch(() => {});
+      await rawRequest({ pathname: '/api/sc/installs', headers: { Host: `127.0.0.1:${host.port}` }, port: host.port }).catch(() => {});
       await fetch(host.base + '/').catch(() => {});
       await sleep(400);
     }
@@ -104,12 +108,12 @@ test('the idle loop ends the host once the pings stop', async () => {
 });
 
 test('after the app window closes the host ends at the grace check', async () => {
-  const sandbox = makeSandbox();
+  const sandbox = onPreferredPort(makeSandbox());
   const browserLog = fakeProgram(sandbox, 'chromium', 1);
   const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
   try {
     assert.ok(await waitForPing());
-    assert.equal(await waitForExit(child, 6000), 0);
+    assert.equal(await waitForExit(child), 0);
     const args = readLog(browserLog).trim().split('\n');
     assert.match(args[0], /^--app=http:\/\/127\.0\.0\.1:47815\/$/);
     assert.equal(args[1], `--user-data-dir=${path.join(sandbox.env.LOCALAPPDATA, 'Korvane', 'WebView')}`);
@@ -125,7 +129,7 @@ test('after the app window closes the host ends at the grace check', async () =>
 
 test('a window that never showed is reported on stderr and in the desktop\'s message box', async () => {
   for (const desktop of [false, true]) {
-    const sandbox = makeSandbox();
+    const sandbox = onPreferredPort(makeSandbox());
     // A browser that ends at once without ever loading the page.
     fakeProgram(sandbox, 'chromium', 0);
     const dialog = fakeProgram(sandbox, 'zenity', 0);
@@ -134,7 +138,7 @@ test('a window that never showed is reported on stderr and in the desktop\'s mes
     let stderr = '';
     child.stderr.on('data', (c) => { stderr += c; });
     try {
-      assert.equal(await waitForExit(child, 6000), 1);
+      assert.equal(await waitForExit(child), 1);
       assert.match(stderr, /^Korvane: Korvane could not show its window: no browser opened http:\/\/127\.0\.0\.1:47815\/\. /);
       if (desktop) {
         const args = readLog(dialog).trim().split('\n');
@@ -152,17 +156,19 @@ test('a window that never showed is reported on stderr and in the desktop\'s mes
 });
 
 test('a page that lives on after its browser process keeps the host through the grace check', async () => {
-  const sandbox = makeSandbox();
+  const sandbox = onPreferredPort(makeSandbox());
   fakeProgram(sandbox, 'chromium', 0);
   const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
   try {
     assert.ok(await waitForPing());
-    for (let i = 0; i < 10; i++) {
-      await sleep(300);
+    // Pings far closer together than the grace check's idle limit (650 ms),
+    // so that a busy machine does not stretch a gap past it.
+    for (let i = 0; i < 30; i++) {
+      await sleep(100);
       await fetch(`http://127.0.0.1:${PORT}/ping`);
     }
     assert.equal(child.exitCode, null);
-    assert.equal(await waitForExit(child, 8000), 0);
+    assert.equal(await waitForExit(child), 0);
   } finally {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);
@@ -172,18 +178,19 @@ test('a page that lives on after its browser process keeps the host through the 
 
 test('the page, the library and the guard seen from outside', async () => {
   const host = await startHost();
-  const addr = `127.0.0.1:${PORT}`;
+  const { port } = host;
+  const addr = `127.0.0.1:${port}`;
   try {
     assert.match(host.token, /^[0-9a-f]{48}$/);
     assert.equal(host.page.split(host.token).length, 2, 'token exactly once');
     assert.ok(!host.page.includes('@KVNTOKEN@'));
 
-    const lib = await rawRequest({ pathname: '/lib/pdf-lib.min.js', headers: { Host: 'x' } });
+    const lib = await rawRequest({ pathname: '/lib/pdf-lib.min.js', headers: { Host: 'x' }, port });
     assert.equal(lib.status, 200);
     assert.ok(lib.body.equals(fs.readFileSync(path.join(ROOT, 'node_modules/pdf-lib/dist/pdf-lib.min.js'))));
 
     const cases = [
-      { what: 'page with localhost', pathname: '/', headers: { Host: `localhost:${PORT}` }, status: 403, body: 'forbidden\n' },
+      { what: 'page with localhost', pathname: '/', headers: { Host: `localhost:${port}` }, status: 403, body: 'forbidden\n' },
       { what: 'unknown path', pathname: '/favicon.ico', headers: { Host: addr }, status: 404, body: '404 page not found\n' },
       { what: 'api without token', pathname: '/api/sc/installs', headers: { Host: addr }, status: 403, body: 'forbidden\n' },
       { what: 'api from another site', pathname: '/api/sc/installs', headers: { Host: addr, Origin: 'https://evil.example', 'X-KVN-Token': host.token }, status: 403, body: 'forbidden\n' },
@@ -194,7 +201,7 @@ test('the page, the library and the guard seen from outside', async () => {
     ];
     for (const c of cases) {
       // `body` is the expected answer here, not something to send.
-      const res = await rawRequest({ ...c, body: undefined });
+      const res = await rawRequest({ ...c, body: undefined, port });
       assert.equal(res.status, c.status, c.what);
       if (c.body !== undefined) assert.equal(res.body.toString(), c.body, c.what);
     }

@@ -99,23 +99,24 @@ export function loads(ctx) {
   const host = `Host: 127.0.0.1:${ctx.port}\r\n`;
   const token = `X-KVN-Token: ${ctx.token}\r\n`;
   const big = 256 << 20;
+  const at = { port: ctx.port };
   return {
     'oversized body without a token': () =>
-      endlessSend(`POST /api/sc/settings/import HTTP/1.1\r\n${host}Content-Length: ${1 << 30}\r\n\r\n`, 'z', big),
+      endlessSend(`POST /api/sc/settings/import HTTP/1.1\r\n${host}Content-Length: ${1 << 30}\r\n\r\n`, 'z', big, at),
     'oversized body with the token': () =>
-      endlessSend(`POST /api/sc/settings/config HTTP/1.1\r\n${host}${token}Content-Length: ${1 << 30}\r\n\r\n`, ' ', big),
-    'endless request line': () => endlessSend('GET /', 'a', big),
-    'endless header line': () => endlessSend(`GET /ping HTTP/1.1\r\n${host}X-Long: `, 'a', big),
-    'header flood': () => endlessSend(`GET /ping HTTP/1.1\r\n${host}`, 'X-Flood: 1\r\n', big),
+      endlessSend(`POST /api/sc/settings/config HTTP/1.1\r\n${host}${token}Content-Length: ${1 << 30}\r\n\r\n`, ' ', big, at),
+    'endless request line': () => endlessSend('GET /', 'a', big, at),
+    'endless header line': () => endlessSend(`GET /ping HTTP/1.1\r\n${host}X-Long: `, 'a', big, at),
+    'header flood': () => endlessSend(`GET /ping HTTP/1.1\r\n${host}`, 'X-Flood: 1\r\n', big, at),
     'endless chunk size line': () =>
-      endlessSend(`POST /api/sc/settings/config HTTP/1.1\r\n${host}${token}Transfer-Encoding: chunked\r\n\r\n`, 'f', big),
+      endlessSend(`POST /api/sc/settings/config HTTP/1.1\r\n${host}${token}Transfer-Encoding: chunked\r\n\r\n`, 'f', big, at),
     async 'slow senders'() {
-      const held = await holdConnections(300, { first: `GET /ping HTTP/1.1\r\n${host}X-Slow: `, drip: 'a', everyMs: 1000 });
+      const held = await holdConnections(300, { first: `GET /ping HTTP/1.1\r\n${host}X-Slow: `, drip: 'a', everyMs: 1000, ...at });
       await pause(4000);
       held.end();
     },
     async 'a thousand idle connections'() {
-      const held = await holdConnections(1000);
+      const held = await holdConnections(1000, at);
       await pause(4000);
       held.end();
     },

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { ROOT, makeSandbox, startHost, waitForExit, waitForPing } from './host.mjs';
+import { ROOT, announcedPort, fetchPage, makeSandbox, startHost, waitFor, waitForExit, waitForPing } from './host.mjs';
 
 const SHIM = path.join(ROOT, 'build', 'native', 'libkvn_fail_shim.so');
 const OLD = { actionmaps: '<ActionMaps old="1"/>', layout: '<ActionMaps profileName="old"/>', cfg: 'old = 1\n' };
@@ -220,19 +220,20 @@ test('a full disk and a backups folder that turns read-only (tmpfs)', async (t) 
     wait`;
   // The shell finds its tools; the host keeps the sandbox's PATH (no browser).
   const child = spawn('/usr/bin/unshare', ['-m', '--propagation', 'private', 'sh', '-c', script, 'sh', game.backups,
-    path.join(ROOT, 'build', 'korvane'), flip, sandbox.env.PATH], { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: 'ignore' });
+    path.join(ROOT, 'build', 'korvane_anyport'), flip, sandbox.env.PATH], { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: ['ignore', 'pipe', 'ignore'] });
   try {
-    assert.ok(await waitForPing());
-    const page = await (await fetch('http://127.0.0.1:47815/')).text();
-    const token = page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/)[1];
-    const call = api({ base: 'http://127.0.0.1:47815', token });
+    const port = await announcedPort(child);
+    assert.ok(await waitForPing(port));
+    const base = `http://127.0.0.1:${port}`;
+    const { token } = await fetchPage(base);
+    const call = api({ base, token });
     const full = await call('/api/sc/backup', { path: game.live });
     assert.equal(full.status, 400);
     assert.match(full.json.error, new RegExp(`^could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}\\.zip: No space left on device$`));
     assertWhole(game);
     fs.rmSync(path.join(path.dirname(game.files.layout), 'layout_big.xml'));
     fs.writeFileSync(flip, '');
-    while (!fs.existsSync(flip + '.done')) await new Promise((r) => setTimeout(r, 50));
+    await waitFor(() => fs.existsSync(flip + '.done'), 'the backups folder to turn read-only');
     const ro = await call('/api/sc/settings/backup', { path: game.live });
     assert.equal(ro.status, 400);
     assert.match(ro.json.error, new RegExp(`^could not write ${game.backups}/SC-LIVE-\\d{8}-\\d{6}-settings\\.zip: Read-only file system$`));

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PORT, ROOT, makeSandbox, waitForExit, waitForPing } from './host.mjs';
+import { ROOT, announcedPort, fetchPage, makeSandbox, waitForExit, waitForPing } from './host.mjs';
 import { launch, openPage, pads } from './tester-pads.mjs';
 
 const NOBODY = 65534;
@@ -57,24 +57,24 @@ async function startOffHost(step, arg) {
   // nobody may not reach the checkout (a private temporary folder, a home):
   // the program runs from a copy in the sandbox
   const program = path.join(sandbox.dir, 'korvane');
-  fs.copyFileSync(path.join(ROOT, 'build', 'korvane'), program);
+  fs.copyFileSync(path.join(ROOT, 'build', 'korvane_anyport'), program);
   fs.chmodSync(program, 0o755);
   execFileSync('/bin/chown', ['-R', `${NOBODY}:${NOBODY}`, sandbox.dir]);
   const child = spawn('/usr/bin/unshare', ['-m', '--propagation', 'private', '/bin/sh', '-c', SCRIPT, 'sh',
     step, sandbox.dir, program, sandbox.env.PATH, arg],
-  { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: 'ignore' });
+  { env: { ...sandbox.env, PATH: '/usr/sbin:/usr/bin:/sbin:/bin' }, stdio: ['ignore', 'pipe', 'ignore'] });
   const stop = async () => {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);
     sandbox.cleanup();
   };
-  if (!(await waitForPing()) || child.exitCode !== null) {
+  const port = await announcedPort(child).catch(() => null);
+  if (!port || !(await waitForPing(port)) || child.exitCode !== null) {
     await stop();
     throw new Error(`the host did not start after the "${step}" step`);
   }
-  const base = `http://127.0.0.1:${PORT}`;
-  const page = await (await fetch(base + '/')).text();
-  const token = page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/)[1];
+  const base = `http://127.0.0.1:${port}`;
+  const { token } = await fetchPage(base);
   return { base, token, stop };
 }
 
@@ -119,15 +119,15 @@ test('a host that cannot read controllers itself says why, and the tester works 
       const page = await openPage(browser, host.base + '/');
       const p = pads(page);
       await p.add({ id: 'Mystery stick (Vendor: 1234 Product: 5678)', buttons: 40, axes: 2 });
-      await page.waitForFunction(() => document.getElementById('devNative')?.textContent !== '', null, { timeout: 20000 });
+      await page.waitForFunction(() => document.getElementById('devNative')?.textContent !== '');
       assert.equal(await p.text('#devNative'), 'Native input is off: ' + why, step);
       assert.equal(await page.locator('#devNative').isVisible(), true, step);
       assert.equal(await p.text('#devMeta'), 'Mystery stick - 40 buttons, 2 axes - USB 1234:5678 - browser', step);
       // the browser's buttons work as ever, the 40th (past 32) too
       await p.button(0, 39, true);
-      await page.waitForFunction(() => document.querySelectorAll('#btnGrid .gc')[39].className === 'gc down', null, { timeout: 20000 });
+      await page.waitForFunction(() => document.querySelectorAll('#btnGrid .gc')[39].className === 'gc down');
       await p.button(0, 39, false);
-      await page.waitForFunction(() => document.getElementById('progTxt').textContent === '1 / 40', null, { timeout: 20000 });
+      await page.waitForFunction(() => document.getElementById('progTxt').textContent === '1 / 40');
       const shots = process.env.KVN_SHOTS;
       if (shots) await page.locator('#devMeta').locator('xpath=..').screenshot({ path: path.join(shots, `native-off-${step}.png`) });
       assert.deepEqual(page.kvnErrors, [], step);

@@ -71,7 +71,7 @@ in_root dpkg -s korvane | grep -E '^(Status|Version):'
 # page, and after its browser gave up it ends at the grace check.
 in_root env -i PATH=/usr/bin:/bin HOME=${work}/home /usr/bin/korvane 2>/dev/null &
 pid=$!
-for i in $(seq 1 100); do
+for i in $(seq 1 600); do
   [ "$(curl -s http://127.0.0.1:47815/ping)" = korvane ] && { echo served; break; }
   sleep 0.1
 done

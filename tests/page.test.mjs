@@ -5,7 +5,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
-import { ROOT, startHost } from './host.mjs';
+import { ROOT, startHost, waitFor } from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--no-first-run', '--disable-sync'];
@@ -46,8 +46,7 @@ test('the page loads, knows it runs in the app, switches views and pings', async
   assert.deepEqual(await visible(), ['testView', 'testButtons']);
 
   // The heartbeat runs in a worker; its requests still pass through the page.
-  for (let i = 0; i < 100 && pings.length === 0; i++) await page.waitForTimeout(50);
-  assert.ok(pings.length >= 1, 'a /ping was sent');
+  await waitFor(() => pings.length > 0, 'a /ping');
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -66,9 +65,8 @@ test('a page error while the tester starts does not stop the heartbeat', async (
     }).observe(document, { childList: true, subtree: true });
   });
   await page.goto(host.base + '/');
-  for (let i = 0; i < 100 && pings.length === 0; i++) await page.waitForTimeout(50);
+  await waitFor(() => pings.length > 0, 'a /ping');
   assert.equal(errors.length, 1, errors.join('; '));
-  assert.ok(pings.length >= 1, 'a /ping was sent');
   await page.close();
 });
 

@@ -116,7 +116,7 @@ test('a copy saved on PC A is added on PC B and ends up chosen; values render as
     await page.waitForFunction((label) => {
       const chosen = document.getElementById('setBList').selectedOptions[0];
       return chosen && chosen.parentElement.label === label;
-    }, 'Made on ' + MARKUP_NAME, { timeout: 15000 });
+    }, 'Made on ' + MARKUP_NAME);
     await page.unroute('**/api/sc/settings/state');
     assert.equal(await page.inputValue('#setImportFile'), '');
 

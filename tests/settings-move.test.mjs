@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { waitFor } from './host.mjs';
 import {
   addGame, backupList, launch, openView, sharedFolder, shot, startGame, startPc, textOf, waitText,
 } from './settings-pcs.mjs';
@@ -70,7 +71,7 @@ async function backUpOnA() {
     await page.click('#setShareOpen');
     await page.click('#setOpenLocal');
     const lines = () => (fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').trim().split('\n') : []);
-    for (let i = 0; i < 100 && lines().length < 2; i++) await new Promise((r) => setTimeout(r, 50));
+    await waitFor(() => lines().length >= 2, 'both folders to be opened');
     assert.deepEqual(lines().sort(), [shared.dir, pc.local].sort());
     assert.equal(await page.locator('#setTMsg').isVisible(), false);
 

@@ -1,15 +1,17 @@
 // Two PCs for the settings view's browser tests: each a real host in a
 // sandbox of its own with its own computer name (a UTS namespace, so the
 // host's "this PC" rule tells them apart), a fixture game folder, and the
-// page in headless Chromium. The hosts run one after the other on 47815
-// (tests run in a network namespace of their own).
+// page in headless Chromium.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { ROOT, makeSandbox, waitForExit, waitForPing } from './host.mjs';
+import {
+  PATIENCE_MS, ROOT, announcedPort, childOf, fetchPage, gone, makeSandbox, startGame as startSharedGame, waitFor, waitForExit,
+  waitForPing,
+} from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--no-first-run', '--disable-sync'];
@@ -24,39 +26,20 @@ export function sharedFolder() {
   return { dir, cleanup: () => fs.rmSync(dir, { recursive: true, force: true }) };
 }
 
-// The child processes of `pid`, once it has one.
-async function childOf(pid) {
-  for (let i = 0; i < 200; i++) {
-    try {
-      const kids = fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim();
-      if (kids) return Number(kids.split(' ')[0]);
-    } catch { /* not there yet */ }
-    await new Promise((r) => setTimeout(r, 25));
-  }
-  throw new Error(`process ${pid} started no child`);
+function waitGone(pid) {
+  return waitFor(() => gone(pid), `process ${pid} to end`);
 }
 
-function gone(pid) {
-  try {
-    return /^State:\s+Z/m.test(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
-  } catch {
-    return true;
-  }
-}
-
-async function waitGone(pid) {
-  for (let i = 0; i < 400 && !gone(pid); i++) await new Promise((r) => setTimeout(r, 25));
-}
-
-// Starts build/korvane under the computer name `computer`, in process and
-// mount namespaces of its own as well: its game check then sees only the
-// fake game of its own test, not those of other tests on the machine.
+// Starts the program (its test build) under the computer name `computer`,
+// in process and mount namespaces of its own as well: its game check then
+// sees only the fake game of its own test, not those of other tests on the
+// machine.
 export async function startPc(computer) {
   const sandbox = makeSandbox('korvane-pc-');
   const child = spawn('/usr/bin/unshare',
     ['--uts', '--pid', '--fork', '--kill-child', '--mount-proc',
-      '/bin/sh', '-c', '/bin/hostname "$1" && exec "$2"', 'sh', computer, path.join(ROOT, 'build', 'korvane')],
-    { env: sandbox.env, stdio: 'ignore' });
+      '/bin/sh', '-c', '/bin/hostname "$1" && exec "$2"', 'sh', computer, path.join(ROOT, 'build', 'korvane_anyport')],
+    { env: sandbox.env, stdio: ['ignore', 'pipe', 'ignore'] });
   const hostPid = await childOf(child.pid).catch((e) => {
     if (child.exitCode === null) throw e;
     throw new Error(`unshare ended with ${child.exitCode}: these tests need the rights to make UTS, PID and mount namespaces (root)`);
@@ -66,14 +49,14 @@ export async function startPc(computer) {
     await waitForExit(child, 5000);
     await waitGone(hostPid);
   };
-  if (!(await waitForPing())) {
+  const port = await announcedPort(child).catch(() => null);
+  if (!port || !(await waitForPing(port))) {
     await stop();
     sandbox.cleanup();
     throw new Error('the host did not answer /ping');
   }
-  const base = 'http://127.0.0.1:47815';
-  const page = await (await fetch(base + '/')).text();
-  const token = (page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/) || [])[1];
+  const base = `http://127.0.0.1:${port}`;
+  const { token } = await fetchPage(base);
   const api = async (route, body) => {
     const res = await fetch(base + route, {
       method: body === undefined ? 'GET' : 'POST',
@@ -112,30 +95,14 @@ export async function addGame(pc, files, parent = 'Games') {
 
 // A copy of sleep named like the game, started inside the PC's process
 // namespace so that its host's process check sees it.
-export async function startGame(pc) {
-  const exe = path.join(pc.sandbox.bin, 'StarCitizen.exe');
-  fs.copyFileSync('/bin/sleep', exe);
-  fs.chmodSync(exe, 0o755);
-  const enter = spawn('/usr/bin/nsenter', ['-t', String(pc.hostPid), '-p', '-m', exe, '120'], { stdio: 'ignore' });
-  const game = await childOf(enter.pid);
-  for (let i = 0; i < 200; i++) {
-    try {
-      if (fs.readFileSync(`/proc/${game}/comm`, 'utf8').trim() === 'StarCitizen.exe') break;
-    } catch { /* exec not done yet */ }
-    await new Promise((r) => setTimeout(r, 25));
-  }
-  return {
-    async stop() {
-      try { process.kill(game, 'SIGKILL'); } catch { /* already gone */ }
-      await waitForExit(enter, 5000);
-      await waitGone(game);
-    },
-  };
+export function startGame(pc) {
+  return startSharedGame(pc.sandbox, pc.hostPid);
 }
 
 // Opens the page on the settings view and waits for its first state.
 export async function openView(context, pc) {
   const page = await context.newPage();
+  page.setDefaultTimeout(PATIENCE_MS);
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
   await page.goto(pc.base + '/');
@@ -153,7 +120,7 @@ export function waitText(page, selector, pattern) {
   return page.waitForFunction(([sel, source]) => {
     const el = document.querySelector(sel);
     return el && !el.hidden && new RegExp(source).test(el.textContent.replace(/\u00a0/g, ' '));
-  }, [selector, pattern.source], { timeout: 15000 });
+  }, [selector, pattern.source]);
 }
 
 // Side B's backup list: [{label, options: [{value, text, selected}]}].

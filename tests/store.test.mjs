@@ -7,15 +7,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { makeSandbox, ROOT, startHost } from './host.mjs';
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+import { makeSandbox, ROOT, startHost, waitFor } from './host.mjs';
 
 async function startStore(sandbox, site) {
   const ready = path.join(sandbox.dir, 'store.ready');
   const child = spawn(path.join(ROOT, 'scripts', 'store-server'),
     ['--root', site, '--port', '0', '--ready-file', ready], { stdio: 'ignore' });
-  for (let i = 0; i < 400 && !fs.existsSync(ready); i++) await sleep(25);
+  await waitFor(() => fs.existsSync(ready), 'the store server to start');
   const values = Object.fromEntries(fs.readFileSync(ready, 'utf8').trim().split('\n').map((l) => l.split('=')));
   const exited = new Promise((r) => child.once('exit', r));
   return { ...values, stop: async () => { child.kill(); await exited; } };

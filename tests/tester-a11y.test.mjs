@@ -20,7 +20,7 @@ test('the test view with a pad connected: no serious or critical axe finding', a
   await p.add({ ...XBOX, index: 0 });
   await p.add({ id: 'Generic stick', buttons: 12, axes: 6, index: 1 });
   await p.button(0, 0, true);
-  await page.waitForTimeout(200);
+  await page.waitForFunction(() => document.querySelectorAll('#tabs .tab').length === 2 && document.querySelector('#btnGrid .gc.down'));
   await page.addScriptTag({ path: AXE });
   const found = await page.evaluate(async () => {
     const r = await axe.run({ include: [['header'], ['#testView'], ['footer']] }, { resultTypes: ['violations'] });
@@ -37,7 +37,7 @@ test('selected view and tab, the labelled selector and the live regions', async 
   const p = pads(page);
   await p.add({ ...XBOX, index: 0 });
   await p.add({ id: 'Generic stick', buttons: 12, axes: 6, index: 1 });
-  await page.waitForTimeout(100);
+  await page.waitForFunction(() => document.querySelectorAll('#tabs .tab').length === 2);
   const pressed = () => page.locator('.views button').evaluateAll((els) => els.map((e) => e.getAttribute('aria-pressed')));
   const selected = () => page.locator('#tabs .tab').evaluateAll((els) => els.map((e) => e.getAttribute('aria-selected')));
   assert.deepEqual(await pressed(), ['true', 'false', 'false']);

@@ -27,7 +27,7 @@ const send = (...lines) => new Promise((resolve) => host.child.stdin.write(lines
 const range = (n) => Array.from({ length: n }, (_, i) => i);
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 // Waits for a page condition; the limit only keeps a broken page from hanging.
-const until = (page, fn, arg) => page.waitForFunction(fn, arg, { timeout: 20000 });
+const until = (page, fn, arg) => page.waitForFunction(fn, arg);
 const tabNames = (page) => page.locator('#tabs .tab b').allTextContents();
 
 async function selectTab(page, name) {

@@ -3,7 +3,7 @@
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
-import { startHost } from './host.mjs';
+import { PATIENCE_MS, startHost } from './host.mjs';
 
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--no-first-run'];
@@ -68,16 +68,28 @@ function installPads() {
   };
 }
 
-// A page at url with simulated gamepads and, when t0 is given, a driven clock.
+// Installs a driven clock on a context that has no page yet: its pages start
+// at `t0`, and their time moves only when the test runs the clock, never
+// with the machine's. (Paused once a page is there, the clock would have to
+// be paused at a time computed before, which a busy machine may have passed.)
+export async function drivenClock(context, t0) {
+  await context.clock.install({ time: t0 });
+  await context.clock.pauseAt(t0);
+}
+
+// A page at url with simulated gamepads and, when t0 is given, a driven
+// clock: loaded at t0, then moved on by half a second of the page's own time.
 export async function openPage(browser, url, { t0 = null, viewport = { width: 1500, height: 1000 } } = {}) {
-  const page = await browser.newPage({ viewport });
+  const context = await browser.newContext({ viewport });
+  if (t0 !== null) await drivenClock(context, t0);
+  const page = await context.newPage();
+  page.on('close', () => context.close().catch(() => {}));
+  page.setDefaultTimeout(PATIENCE_MS);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  if (t0 !== null) await page.clock.install({ time: t0 });
   await page.addInitScript(installPads);
   await page.goto(url);
-  // From here on time moves only when the test runs the clock.
-  if (t0 !== null) await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 500);
+  if (t0 !== null) await page.clock.fastForward(500);
   page.kvnErrors = errors;
   return page;
 }

@@ -39,10 +39,12 @@ std::string readText(const fs::path& p) {
   return s.str();
 }
 
-// Waits (bounded) for something that a child process does on its own.
+// Waits (bounded) for something that a child process does on its own; a
+// busy machine may take many seconds (the first server makes its test
+// authority's keys).
 template <class F>
 bool eventually(F done) {
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 4800; ++i) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }

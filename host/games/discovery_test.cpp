@@ -195,6 +195,10 @@ TEST(Discovery, KnownInstallByCleanedPath) {
   EXPECT_FALSE(knownInstall(box.dir("G")));
 }
 
+// How many times (20 ms apart) a test looks for a stand-in game it started
+// or ended before it gives up: a busy machine may take seconds to start one.
+constexpr int kPolls = 1500;
+
 #ifndef _WIN32
 // Tests that start a stand-in game see every process on the machine, so two
 // of them running at once (ctest runs tests in parallel) would see each
@@ -228,14 +232,14 @@ TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
   auto pidFile = P(box.dir("bin"), "pid");
   ASSERT_EQ(std::system((shellQuoted(exe) + " 30 >/dev/null 2>&1 & echo $! > " + shellQuoted(pidFile)).c_str()), 0);
   bool seen = false;
-  for (int i = 0; i < 50 && !seen; ++i) {
+  for (int i = 0; i < kPolls && !seen; ++i) {
     seen = gameRunning();
     if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(seen);
   auto killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
   (void)killed;
-  for (int i = 0; i < 50 && gameRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < kPolls && gameRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
   // Under Wine the game's command line starts with its Windows path (in
   // the same test, so no other test's game runs meanwhile).
@@ -244,14 +248,14 @@ TEST(Discovery, GameRunningSeesTheProcessByNameInAnyLetterCase) {
                          shellQuoted(pidFile)).c_str()),
             0);
   seen = false;
-  for (int i = 0; i < 50 && !seen; ++i) {
+  for (int i = 0; i < kPolls && !seen; ++i) {
     seen = gameRunning();
     if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(seen);
   killed = std::system(("kill $(cat " + shellQuoted(pidFile) + ")").c_str());
   (void)killed;
-  for (int i = 0; i < 50 && gameRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < kPolls && gameRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 #ifndef _WIN32
@@ -269,7 +273,7 @@ TEST(Discovery, GameThatEndedButIsNotReapedIsNotRunning) {
     ::_exit(127);
   }
   bool seen = false;
-  for (int i = 0; i < 50 && !(seen = gameRunning()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < kPolls && !(seen = gameRunning()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_TRUE(seen);
   ::kill(pid, SIGTERM);
   siginfo_t info{};

@@ -37,7 +37,7 @@ class LiveServer : public ::testing::Test {
     router_.addSubtree("/gen/", (*guard_)([](const HttpRequest&, HttpResponse& res) { res.body = "gen"; }));
     serving_ = std::thread([this] { listener_->serve(router_); });
     // Wait until the server answers.
-    for (int i = 0; i < 200 && !client().Get("/ping"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 3000 && !client().Get("/ping"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   void TearDown() override {
     listener_->stop();
@@ -314,7 +314,8 @@ TEST(IsUs, TableOfAnswers) {
     int port = other.bind_to_any_port("127.0.0.1");
     std::thread t([&] { other.listen_after_bind(); });
     while (!other.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(isUs(port, std::chrono::milliseconds(800)), c.yes) << c.body;
+    // A limit a busy machine cannot pass: the answer decides, not the time.
+    EXPECT_EQ(isUs(port, std::chrono::seconds(20)), c.yes) << c.body;
     other.stop();
     t.join();
   }

@@ -184,7 +184,8 @@ TEST(Windows, GameRunningSeesAProcessNamedStarCitizen) {
                                                          "--gtest_filter=DISABLED_StandIn.*"});
   ASSERT_TRUE(process);
   bool seen = false;
-  for (int i = 0; i < 100 && !(seen = gameRunning()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Starting a process under a busy Wine may take seconds; the stand-in then lives 5 s.
+  for (int i = 0; i < 600 && !(seen = gameRunning()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(seen);
   // The stand-in ends on its own; the sandbox is removed after it.
   process->wait();
