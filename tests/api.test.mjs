@@ -274,3 +274,58 @@ test('a settings backup made into a shared folder is restored on a second PC', a
     shared.cleanup();
   }
 });
+
+// A Wine prefix in ~/Games whose folder name is not UTF-8 (bytes FF FE):
+// the install is listed with each such byte as U+F7xx, and every route that
+// takes a path finds it under that name, and works on the real folder.
+test('an install under a folder whose name is not UTF-8 is backed up, installed into, opened and restored', async () => {
+  const sandbox = makeSandbox();
+  const home = sandbox.env.HOME;
+  const raw = (...parts) => Buffer.concat(parts.map((p) => (typeof p === 'string' ? Buffer.from(p) : p)));
+  const prefix = raw(home, '/Games/star-', Buffer.from([0xff, 0xfe]), '-citizen');
+  const shown = `${home}/Games/star-\uF7FF\uF7FE-citizen`;
+  const liveRaw = raw(prefix, '/drive_c/Program Files/Roberts Space Industries/StarCitizen/LIVE');
+  const profile = raw(liveRaw, '/user/client/0/Profiles/default');
+  fs.mkdirSync(profile, { recursive: true });
+  fs.writeFileSync(raw(profile, '/actionmaps.xml'), ACTIONMAPS);
+  const host = await startHost({ sandbox });
+  const call = client(host);
+  try {
+    const listed = await call('/api/sc/installs');
+    assert.equal(listed.status, 200);
+    const [inst] = listed.json.installs;
+    const live = `${shown}/drive_c/Program Files/Roberts Space Industries/StarCitizen/LIVE`;
+    assert.equal(inst.path, live);
+    assert.equal(inst.mappings, live + '/user/client/0/controls/mappings');
+
+    const backup = await call('/api/sc/backup', { path: inst.path });
+    assert.equal(backup.status, 200, backup.text);
+    assert.equal(backup.json.backup.source, live);
+    const installed = await call('/api/sc/install', { path: inst.path, fileName: 'layout_Odd.xml', xml: '<ActionMaps/>' });
+    assert.equal(installed.status, 200, installed.text);
+    assert.equal(installed.json.saved, inst.mappings + '/layout_Odd.xml');
+    assert.equal(fs.readFileSync(raw(liveRaw, '/user/client/0/controls/mappings/layout_Odd.xml'), 'utf8'), '<ActionMaps/>');
+
+    const opened = path.join(sandbox.dir, 'opened.log');
+    fs.writeFileSync(path.join(sandbox.bin, 'xdg-open'), `#!/bin/sh\nprintf '%s|' "$1" > '${opened}'\n`, { mode: 0o755 });
+    const open = await call('/api/open', { what: 'mappings', path: inst.path });
+    assert.equal(open.status, 200, open.text);
+    assert.equal(open.json.opened, inst.mappings);
+    const got = () => (fs.existsSync(opened) ? fs.readFileSync(opened) : Buffer.alloc(0));
+    for (let i = 0; i < 100 && !got().toString('latin1').endsWith('|'); i++) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(got(), raw(liveRaw, '/user/client/0/controls/mappings|'));
+
+    fs.writeFileSync(raw(profile, '/actionmaps.xml'), '<ActionMaps changed="1"/>');
+    const restored = await call('/api/sc/restore', { name: backup.json.backup.name, path: inst.path });
+    assert.equal(restored.status, 200, restored.text);
+    assert.deepEqual(restored.json.restored, [live + '/user/client/0/Profiles/default/actionmaps.xml']);
+    assert.equal(fs.readFileSync(raw(profile, '/actionmaps.xml'), 'utf8'), ACTIONMAPS);
+    const settings = await call('/api/sc/settings/backup', { path: inst.path });
+    assert.equal(settings.status, 200, settings.text);
+    const preview = await call('/api/sc/settings/preview', { name: settings.json.backup.name, path: inst.path, parts: ['bindings'] });
+    assert.equal(preview.status, 200, preview.text);
+    assert.deepEqual(preview.json.files.map((f) => f.status), ['same', 'same']);
+  } finally {
+    await host.stop();
+  }
+});

@@ -95,6 +95,9 @@ test('installs are listed as text, backed up one file or two, and the empty note
 test('restore takes a second click within 4 s; arming another disarms the first; the restore reports its safety backup', async () => {
   const page = await openView(s.browser, s.host.base + '/', { t0: Date.UTC(2026, 0, 5, 10, 0, 0) });
   await page.waitForFunction(() => document.querySelectorAll('#scBackupRows tr button').length === 2);
+  // From here the page's time moves only when the test moves it, however
+  // slowly a busy machine runs the steps between.
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 500);
   const restore = (n) => page.locator(`#scBackupRows tr:nth-child(${n}) button[data-restore]`);
   const look = async (n) => [await restore(n).textContent(), (await restore(n).getAttribute('class')) || ''];
 
@@ -175,4 +178,39 @@ test('backup records with markup show as text; a channel without install presele
   assert.equal(await page.$$eval('#scView img', (l) => l.length), 0);
   assert.deepEqual(page.kvnErrors, []);
   await page.close();
+});
+
+test('a restore that fails part-way changes nothing, says so, and the list shows its safety backup at once', async () => {
+  const page = await openView(s.browser, s.host.base + '/');
+  await page.waitForFunction(() => document.querySelectorAll('#scBackupRows tr button').length > 0);
+  const made = await page.evaluate(async ([base, token, p]) => (await fetch(base + '/api/sc/backup', {
+    method: 'POST', headers: { 'X-KVN-Token': token, 'Content-Type': 'application/json' }, body: JSON.stringify({ path: p }),
+  })).json(), [s.host.base, s.host.token, s.game.live]);
+  const actionmaps = path.join(s.game.live, 'user', 'client', '0', 'Profiles', 'default', 'actionmaps.xml');
+  const layout = path.join(s.game.live, 'user', 'client', '0', 'controls', 'mappings', 'layout_A.xml');
+  const kept = fs.readFileSync(layout);
+  // Changed since the backup; and a folder where the layout goes, so the
+  // layout's move fails after the actionmaps file was moved in.
+  fs.writeFileSync(actionmaps, '<ActionMaps changed="1"/>');
+  fs.rmSync(layout);
+  fs.mkdirSync(layout);
+  try {
+    await page.click('#scRefresh');
+    await page.waitForFunction((n) => document.querySelector('#scBackupRows tr .scName')?.textContent === n, made.backup.name);
+    const rows = (await backupRows(page)).length;
+    const restore = page.locator('#scBackupRows tr:nth-child(1) button[data-restore]');
+    await restore.click();
+    await restore.click();
+    assert.deepEqual(await waitMsg(page, /^could not write/), [`could not write ${layout}: Is a directory; nothing was changed`, 'bad']);
+    assert.equal(fs.readFileSync(actionmaps, 'utf8'), '<ActionMaps changed="1"/>');
+    // The safety backup the restore made is listed without a refresh.
+    await page.waitForFunction((n) => document.querySelectorAll('#scBackupRows tr').length === n, rows + 1);
+    assert.match((await backupRows(page))[0].name, /-before-restore\.zip$/);
+    assert.equal((await backupRows(page))[0].from, 'LIVE (before a restore)');
+    assert.deepEqual(page.kvnErrors, []);
+    await page.close();
+  } finally {
+    fs.rmdirSync(layout);
+    fs.writeFileSync(layout, kept);
+  }
 });

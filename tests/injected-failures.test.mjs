@@ -70,17 +70,20 @@ async function withHost(fail, run) {
   const env = sandbox.env;
   const host = await startHost({ sandbox });
   try {
-    // A backup to restore, taken before the failure is armed.
+    // Backups to restore (bindings and settings), taken before the failure
+    // is armed.
     const call = api(host);
     const made = await call('/api/sc/backup', { path: game.live });
     assert.equal(made.status, 200, JSON.stringify(made.json));
+    const settings = await call('/api/sc/settings/backup', { path: game.live });
+    assert.equal(settings.status, 200, JSON.stringify(settings.json));
     for (const [k, file] of Object.entries(game.files)) fs.writeFileSync(file, NEW[k]);
     host.child.kill('SIGKILL');
     await waitForExit(host.child, 5000);
     Object.assign(env, { LD_PRELOAD: SHIM, ...fail(game) });
     const failing = await startHost({ sandbox });
     try {
-      await run(api(failing), game, made.json.backup.name);
+      await run(api(failing), game, { bindings: made.json.backup.name, settings: settings.json.backup.name });
     } finally {
       await failing.stop();
     }
@@ -91,16 +94,54 @@ async function withHost(fail, run) {
 
 const reasons = { ENOSPC: 'No space left on device', EACCES: 'Permission denied' };
 
-test('a restore whose second write fails part-way keeps every file whole', async () => {
+const RESTORE_HINT = '. If Star Citizen is installed under Program Files, close Korvane, right-click it and pick Run as administrator, then restore again.';
+const INSTALL_HINT = '. If Star Citizen is installed under Program Files, run Korvane as administrator once, or save the XML and copy it in.';
+
+// A restore or an install that fails at any step changes nothing: every
+// target keeps the version it had (NEW), the answer names the failing path
+// and the reason and says "nothing was changed", and the safety backup stays.
+// A bindings restore stages actionmaps.xml, then the layout; a settings
+// restore user.cfg, actionmaps.xml, then the layout; then each moves them
+// into place in the same order.
+const allOrNothing = [
+  { label: 'a bindings restore whose second staged write fails', route: '/api/sc/restore', op: 'write', at: '2', errno: 'ENOSPC', failing: 'layout' },
+  { label: 'a bindings restore whose second move into place fails', route: '/api/sc/restore', op: 'rename', at: '2', errno: 'EACCES', failing: 'layout' },
+  { label: 'a settings restore whose second staged write fails', route: '/api/sc/settings/restore', op: 'write', at: '2', errno: 'ENOSPC', failing: 'actionmaps', hint: RESTORE_HINT },
+  { label: 'a settings restore whose third move into place fails', route: '/api/sc/settings/restore', op: 'rename', at: '3', errno: 'EACCES', failing: 'layout', hint: RESTORE_HINT },
+];
+for (const c of allOrNothing) {
+  test(`${c.label} changes nothing and says so`, async () => {
+    await withHost(
+      (g) => ({ KVN_FAIL_OP: c.op, KVN_FAIL_AT: c.at, KVN_FAIL_ERRNO: c.errno, KVN_FAIL_MATCH: g.live }),
+      async (call, game, names) => {
+        const settings = c.route.includes('settings');
+        const body = settings ? { name: names.settings, path: game.live, parts: ['bindings', 'usercfg'] } : { name: names.bindings, path: game.live };
+        const safeties = () => fs.readdirSync(game.backups).filter((n) => n.endsWith('before-restore.zip'));
+        const r = await call(c.route, body);
+        assert.equal(r.status, 400);
+        assert.equal(r.json.error, `could not write ${game.files[c.failing]}: ${reasons[c.errno]}; nothing was changed${c.hint || ''}`);
+        for (const [k, file] of Object.entries(game.files)) assert.equal(read(file), NEW[k], k);
+        assert.equal(safeties().length, 1);
+        assertWhole(game);
+      });
+  });
+}
+
+// Only when putting back fails too does the answer name the safety backup
+// and say how to restore it; that backup holds what was there.
+test('a restore that cannot put back what it replaced names the safety backup', async () => {
   await withHost(
-    (g) => ({ KVN_FAIL_OP: 'write', KVN_FAIL_AT: '2', KVN_FAIL_ERRNO: 'ENOSPC', KVN_FAIL_MATCH: g.live }),
-    async (call, game, name) => {
-      const r = await call('/api/sc/restore', { name, path: game.live });
+    (g) => ({ KVN_FAIL_OP: 'rename', KVN_FAIL_AT: '2', KVN_FAIL_TIMES: '0', KVN_FAIL_ERRNO: 'EACCES', KVN_FAIL_MATCH: g.live }),
+    async (call, game, names) => {
+      const r = await call('/api/sc/restore', { name: names.bindings, path: game.live });
       assert.equal(r.status, 400);
-      assert.equal(r.json.error, `could not write ${game.files.layout}: ${reasons.ENOSPC}`);
-      assert.equal(read(game.files.actionmaps), OLD.actionmaps);  // restored before the failure
-      assert.equal(read(game.files.layout), NEW.layout);          // untouched
-      assert.equal(fs.readdirSync(game.backups).filter((n) => n.includes('before-restore')).length, 1);
+      const safety = fs.readdirSync(game.backups).find((n) => n.endsWith('-before-restore.zip'));
+      assert.ok(safety);
+      assert.equal(r.json.error, `could not write ${game.files.layout}: ${reasons.EACCES}; ${game.files.actionmaps} could not be put back: ` +
+        `${reasons.EACCES}. What was there before is in the safety backup ${safety}: to put it back, pick it under Backups on the bindings page and press Restore`);
+      assert.equal(read(game.files.actionmaps), OLD.actionmaps);
+      assert.equal(read(game.files.layout), NEW.layout);
+      assert.equal(execFileSync('unzip', ['-p', path.join(game.backups, safety), 'user/client/0/Profiles/default/actionmaps.xml'], { encoding: 'utf8' }), NEW.actionmaps);
       assertWhole(game);
     });
 });
@@ -113,22 +154,41 @@ test('a settings restore that cannot rename answers with the path, the reason an
       assert.equal(made.status, 200);
       const r = await call('/api/sc/settings/restore', { name: made.json.backup.name, path: game.live, parts: ['usercfg'] });
       assert.equal(r.status, 400);
-      assert.match(r.json.error, new RegExp(`^could not write ${game.files.cfg}: ${reasons.EACCES}\\. If Star Citizen`));
+      assert.equal(r.json.error, `could not write ${game.files.cfg}: ${reasons.EACCES}; nothing was changed${RESTORE_HINT}`);
       assert.equal(read(game.files.cfg), NEW.cfg);
       assertWhole(game);
     });
 });
 
-test('an install whose write fails keeps the old layout and its safety backup', async () => {
+test('an install whose write fails part-way keeps the old layout and its safety backup, and says so', async () => {
   await withHost(
     (g) => ({ KVN_FAIL_OP: 'write', KVN_FAIL_AT: '1', KVN_FAIL_ERRNO: 'ENOSPC', KVN_FAIL_MATCH: path.join(g.live, 'user/client/0/controls') }),
     async (call, game) => {
       const r = await call('/api/sc/install', { path: game.live, fileName: 'layout_old.xml', xml: '<ActionMaps x="1"/>'.repeat(1000) });
       assert.equal(r.status, 400);
-      assert.ok(r.json.error.startsWith(`Could not save it there: could not write ${game.files.layout}: ${reasons.ENOSPC}.`), r.json.error);
+      assert.equal(r.json.error, `Could not save it there: could not write ${game.files.layout}: ${reasons.ENOSPC}; nothing was changed${INSTALL_HINT}`);
       assert.equal(read(game.files.layout), NEW.layout);
       assert.equal(fs.readdirSync(game.backups).filter((n) => n.endsWith('-before-install.zip')).length, 1);
       assertWhole(game);
+    });
+});
+
+// A missing mappings folder whose parent cannot be written: the answer gives
+// the system's reason for the folder, not the "No such file" of the write
+// after it, and leaves no folder behind.
+test('an install into a mappings folder that cannot be made says why', async () => {
+  let mappings;
+  await withHost(
+    (g) => {
+      mappings = path.dirname(g.files.layout);
+      fs.rmSync(mappings, { recursive: true });
+      return { KVN_FAIL_OP: 'mkdir', KVN_FAIL_AT: '1', KVN_FAIL_TIMES: '0', KVN_FAIL_ERRNO: 'EACCES', KVN_FAIL_MATCH: 'controls/mappings' };
+    },
+    async (call, game) => {
+      const r = await call('/api/sc/install', { path: game.live, fileName: 'layout_New.xml', xml: '<ActionMaps/>' });
+      assert.equal(r.status, 400);
+      assert.equal(r.json.error, `Could not save it there: could not write ${path.join(mappings, 'layout_New.xml')}: ${reasons.EACCES}; nothing was changed${INSTALL_HINT}`);
+      assert.equal(fs.existsSync(mappings), false);
     });
 });
 

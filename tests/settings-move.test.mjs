@@ -251,7 +251,42 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
       for (const box of await page.$$('#setParts input')) await box.check();
     });
 
-    await t.test('a shared folder that disappears before the restore fails it and keeps the review', async () => {
+    await t.test('a restore that fails part-way changes nothing, says so, drops its review and lists its safety backup', async () => {
+      // A folder where the character goes: its move fails after USER.cfg and
+      // the options were moved in, so those are put back.
+      const cfg = path.join(game.live, 'USER.cfg');
+      const chf = path.join(game.live, 'user/client/0/customcharacters/Pilot.chf');
+      fs.writeFileSync(cfg, 'r_DisplayInfo = 2\n');
+      fs.rmSync(chf);
+      fs.mkdirSync(chf);
+      const safeties = () => fs.readdirSync(pc.local).filter((n) => n.endsWith('-settings-before-restore.zip'));
+      const before = safeties();
+      try {
+        await page.selectOption('#setBList', fromA.name);
+        await page.click('#setReview');
+        await page.waitForSelector('#setRestoreNow');
+        await page.click('#setRestoreNow');
+        await waitText(page, '#setBMsg', /^could not write /);
+        assert.equal(await textOf(page, '#setBMsg'), `could not write ${chf}: Is a directory; nothing was changed. ` +
+          'If Star Citizen is installed under Program Files, close Korvane, right-click it and pick Run as administrator, then restore again.');
+        assert.equal(await page.getAttribute('#setBMsg', 'class'), 'setMsg bad');
+        assert.equal(fs.readFileSync(cfg, 'utf8'), 'r_DisplayInfo = 2\n');
+        assert.equal(fs.readFileSync(path.join(game.live, P + 'attributes.xml'), 'utf8'), A_FILES[P + 'attributes.xml']);
+        // No "Restore now" left to press as if nothing happened, and the new
+        // safety backup is listed without a reload.
+        assert.equal(await page.locator('#setReviewBox').isVisible(), false);
+        assert.equal(await page.locator('#setRestoreNow').count(), 0);
+        const made = safeties().filter((n) => !before.includes(n));
+        assert.equal(made.length, 1);
+        await page.waitForFunction((n) => !!document.querySelector(`#setBList option[value="${n}"]`), made[0]);
+        assert.match(await page.locator('#setRows tr', { hasText: made[0] }).innerText(), /before a restore/);
+      } finally {
+        fs.rmdirSync(chf);
+        fs.writeFileSync(chf, Buffer.from(A_FILES['user/client/0/customcharacters/Pilot.chf']));
+      }
+    });
+
+    await t.test('a shared folder that disappears before the restore fails it and drops the review', async () => {
       await page.selectOption('#setBList', fromA.name);
       await page.click('#setReview');
       await page.waitForSelector('#setRestoreNow');
@@ -261,8 +296,8 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
         await page.click('#setRestoreNow');
         await waitText(page, '#setBMsg', /^that backup is gone$/);
         assert.equal(await page.getAttribute('#setBMsg', 'class'), 'setMsg bad');
-        assert.equal(await page.locator('#setReviewBox').isVisible(), true);
-        assert.equal(await page.isDisabled('#setRestoreNow'), false);
+        // A failed restore leaves no "Restore now" to press again unreviewed.
+        assert.equal(await page.locator('#setReviewBox').isVisible(), false);
         await page.click('.views button[data-view="test"]');
         await page.click('.views button[data-view="set"]');
         await waitText(page, '#setShareState', /^Set, but this PC can't reach it right now\. Check the path, or that Dropbox \/ OneDrive is running\.$/);

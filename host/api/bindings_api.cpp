@@ -63,7 +63,6 @@ void installLayout(const HttpRequest& req, HttpResponse& res) {
     return jsonError(res, 400, "The file name must look like layout_Name.xml (letters, numbers and _ only).");
   if (!looksLikeLayout(xml)) return jsonError(res, 400, "That isn't a Star Citizen layout.");
 
-  makeFolders(toPath(in->Mappings));
   auto target = joinPath(in->Mappings, fileName);
   std::string backup;
   std::error_code ec;
@@ -80,11 +79,22 @@ void installLayout(const HttpRequest& req, HttpResponse& res) {
                            safety.error());
     }
   }
-  if (auto written = writeFileReplacing(toPath(target), xml); !written)
+  // The same all-or-nothing write as a restore; it also makes the mappings
+  // folder, and one it cannot make is reported with the system's reason.
+  FileBatch batch;
+  auto written = batch.stage(toPath(target), xml);
+  if (written) written = batch.commit();
+  if (!written) {
+    auto why = written.error();
+    if (written.errorKind() == ErrorKind::PartlyWritten)
+      why += safetyBackupAdvice(backup, kRestoreBindingsHow);
+    else
+      why += "; nothing was changed";
     return jsonError(res, 400,
-                     "Could not save it there: " + written.error() +
+                     "Could not save it there: " + why +
                          ". If Star Citizen is installed under Program Files, run Korvane as administrator once, or "
                          "save the XML and copy it in.");
+  }
   Json out = Json::object();
   out["backup"] = backup;
   out["running"] = gameRunning();

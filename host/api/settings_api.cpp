@@ -142,13 +142,12 @@ void importZip(const HttpRequest& req, HttpResponse& res) {
 void download(const HttpRequest& req, HttpResponse& res) {
   auto name = req.queryValue("name");
   if (!validBackupName(name)) return plainError(res, 400, "not a Korvane backup");
-  auto bytes = readFile(toPath(backupPath(name).Path));
-  if (!bytes) return plainError(res, 404, "that backup is gone");
+  // Sent as it is read: a backup of any size costs the host one buffer.
+  if (!fileBody(res, backupPath(name).Path)) return plainError(res, 404, "that backup is gone");
   res.status = 200;
   res.setHeader("Content-Type", "application/zip");
   res.setHeader("Content-Disposition", "attachment; filename=\"" + name + "\"");
   res.setHeader("Cache-Control", "no-store");
-  res.body = std::move(*bytes);
 }
 
 }  // namespace

@@ -279,32 +279,36 @@ std::string targetInside(const std::string& channelDir, const std::string& entry
   return channelPath(channelDir, entry);
 }
 
-Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps) {
-  const std::string nothing = "; nothing was restored";
-  if (archive.count() > kRestoreEntryLimit)
-    return fault("that backup holds " + std::to_string(archive.count()) + " files, more than the " +
-                 std::to_string(kRestoreEntryLimit) + " a restore takes" + nothing);
+Result<void> checkDeclared(const ZipReader& archive, const std::vector<RestoreStep>& steps) {
+  std::size_t files = 0;
+  for (const auto& n : archive.names()) files += n != kMetadataEntry;
+  if (files > kBackupFileLimit)
+    return fault("that backup holds " + std::to_string(files) + " files, more than the " +
+                 std::to_string(kBackupFileLimit) + " a restore takes");
   // Two entries for one file (the same name, or names that differ only in
   // letter case) would overwrite each other, the last silently winning.
   std::set<std::string> targets;
-  std::string twice;
   for (const auto& s : steps)
-    if (!targets.insert(nameKey(s.Target)).second) {
-      twice = archive.name(s.Index);
-      break;
-    }
-  if (!twice.empty())
-    return fault("that backup holds " + twice +
-                 " twice (names that differ only in letter case are one file on Windows)" + nothing);
-  // The sizes the archive declares first (cheap), then the bytes it really
-  // holds, which a hostile archive may understate.
-  auto tooMuch = [&] {
-    return fault("that backup would write more than the " + std::to_string(kRestoreTotalLimit >> 20) +
-                 " MiB a restore may write" + nothing);
-  };
+    if (!targets.insert(nameKey(s.Target)).second)
+      return fault("that backup holds " + archive.name(s.Index) +
+                   " twice (names that differ only in letter case are one file on Windows)");
   std::uint64_t declared = 0;
-  for (const auto& s : steps) declared += std::min(archive.size(s.Index), kEntryLimit + 1);
-  if (declared > kRestoreTotalLimit) return tooMuch();
+  for (const auto& s : steps) {
+    auto size = archive.size(s.Index);
+    if (size > kEntryLimit) return fault(archive.name(s.Index) + " in that backup is larger than 16 MiB");
+    declared += size;
+  }
+  if (declared > kRestoreTotalLimit)
+    return fault("that backup would write more than the " + std::to_string(kRestoreTotalLimit >> 20) +
+                 " MiB a restore may write");
+  return {};
+}
+
+Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps) {
+  const std::string nothing = "; nothing was restored";
+  if (auto declared = checkDeclared(archive, steps); !declared) return fault(declared.error() + nothing);
+  // Then the bytes the archive really holds, which a hostile archive may
+  // understate.
   std::uint64_t total = 0;
   for (const auto& s : steps) {
     auto data = archive.read(s.Index, kEntryLimit);
@@ -314,32 +318,57 @@ Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>
       return fault(data.error());
     }
     total += data->size();
-    if (total > kRestoreTotalLimit) return tooMuch();
+    if (total > kRestoreTotalLimit)
+      return fault("that backup would write more than the " + std::to_string(kRestoreTotalLimit >> 20) +
+                   " MiB a restore may write" + nothing);
   }
   return {};
 }
 
-void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, RestoreResult& out) {
+Result<void> checkBackupFits(const std::string& channel, const std::vector<std::string>& paths) {
+  const std::string notMade = ", more than a restore takes, so no backup was made";
+  if (paths.size() > kBackupFileLimit)
+    return fault("there are " + std::to_string(paths.size()) + " files to back up in " + channel +
+                 ", more than the " + std::to_string(kBackupFileLimit) + " a restore takes, so no backup was made");
+  std::uint64_t total = 0;
+  for (const auto& p : paths) {
+    std::error_code ec;
+    auto size = fs::file_size(toPath(p), ec);
+    if (ec) continue;  // the archive writer reports a file it cannot read
+    if (size > kEntryLimit) return fault(p + " is larger than 16 MiB" + notMade);
+    total += size;
+  }
+  if (total > kRestoreTotalLimit)
+    return fault("the files to back up in " + channel + " come to more than " +
+                 std::to_string(kRestoreTotalLimit >> 20) + " MiB" + notMade);
+  return {};
+}
+
+Result<void> writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps) {
+  const std::string nothing = "; nothing was changed";
+  FileBatch batch;
   for (const auto& s : steps) {
     auto data = archive.read(s.Index, kEntryLimit);
-    if (!data) {
-      out.Error = data.errorKind() == ErrorKind::TooLarge
-                      ? archive.name(s.Index) + " in that backup is larger than 16 MiB"
-                      : data.error();
-      return;
-    }
-    auto target = toPath(s.Target);
-    makeFolders(target.parent_path());
-    if (auto w = writeFileReplacing(target, *data); !w) {
-      out.Error = w.error();
-      return;
-    }
-    out.Written.push_back(s.Target);
+    if (!data)
+      return fault((data.errorKind() == ErrorKind::TooLarge
+                        ? archive.name(s.Index) + " in that backup is larger than 16 MiB"
+                        : data.error()) +
+                   nothing);
+    if (auto staged = batch.stage(toPath(s.Target), *data); !staged) return fault(staged.error() + nothing);
   }
+  auto done = batch.commit();
+  if (!done && done.errorKind() != ErrorKind::PartlyWritten) return fault(done.error() + nothing);
+  return done;
+}
+
+std::string safetyBackupAdvice(const std::string& safety, const std::string& howToRestore) {
+  if (safety.empty()) return "";
+  return ". What was there before is in the safety backup " + safety + ": to put it back, " + howToRestore;
 }
 
 void restoreSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, bool somethingToSave,
-                  const std::function<Result<BackupInfo>()>& safetyBackup, RestoreResult& out) {
+                  const std::function<Result<BackupInfo>()>& safetyBackup, const std::string& howToRestore,
+                  RestoreResult& out) {
   if (auto checked = checkSteps(archive, steps); !checked) {
     out.Error = checked.error();
     return;
@@ -352,5 +381,12 @@ void restoreSteps(const ZipReader& archive, const std::vector<RestoreStep>& step
     }
     out.SafetyBackup = safety->Name;
   }
-  writeSteps(archive, steps, out);
+  auto written = writeSteps(archive, steps);
+  if (!written) {
+    out.Error = written.error();
+    if (written.errorKind() == ErrorKind::PartlyWritten)
+      out.Error += safetyBackupAdvice(out.SafetyBackup, howToRestore);
+    return;
+  }
+  for (const auto& s : steps) out.Written.push_back(s.Target);
 }

@@ -24,11 +24,12 @@ inline constexpr const char* kAppName = "Korvane 1.5.0";
 inline constexpr const char* kMetadataEntry = "korvane.json";
 /// The most a restore or a comparison reads of one entry.
 inline constexpr std::uint64_t kEntryLimit = 16u << 20;
-/// The most one restore writes in all, and the most entries a backup that
-/// is restored may hold: far above any real channel's settings, far below
-/// what would flood a game folder.
+/// The most one restore writes in all, and the most files (entries besides
+/// the metadata) a backup may hold: far above any real channel's settings,
+/// far below what would flood a game folder. Making a backup keeps to the
+/// same limits, so that every backup Korvane makes is one it restores.
 inline constexpr std::uint64_t kRestoreTotalLimit = 512u << 20;
-inline constexpr std::size_t kRestoreEntryLimit = 10000;
+inline constexpr std::size_t kBackupFileLimit = 100000;
 
 /// "bindings", "options", "characters", "interface", "usercfg" or "".
 std::string partOf(std::string_view entry);
@@ -105,11 +106,20 @@ struct RestoreStep {
 /// The channel folder joined with an entry name; empty text when the result
 /// would not lie inside the folder.
 std::string targetInside(const std::string& channelDir, const std::string& entry);
-/// Checks a restore before anything is written: the backup holds at most
-/// kRestoreEntryLimit entries, no name to write twice (in any letter case),
-/// and every step's entry reads whole, none above 16 MiB and all together
-/// at most kRestoreTotalLimit. A failure fails the whole restore.
+/// What the archive declares, checked without unpacking anything: at most
+/// kBackupFileLimit files, no name to write twice (in any letter case), no
+/// step's entry above 16 MiB and all together at most kRestoreTotalLimit.
+/// The restore's own limits, which the preview applies as well.
+Result<void> checkDeclared(const ZipReader& archive, const std::vector<RestoreStep>& steps);
+/// Checks a restore before anything is written: checkDeclared, then every
+/// step's entry read whole, since a hostile archive may understate its
+/// sizes. A failure fails the whole restore ("...; nothing was restored").
 Result<void> checkSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps);
+
+/// Whether the files a new backup would hold keep to the restore's limits
+/// (kBackupFileLimit files, each at most 16 MiB, at most kRestoreTotalLimit
+/// in all); fails with the reason otherwise, and no backup is made.
+Result<void> checkBackupFits(const std::string& channel, const std::vector<std::string>& paths);
 
 struct RestoreResult {
   std::vector<std::string> Written;  // full paths, in the order written
@@ -117,11 +127,19 @@ struct RestoreResult {
   std::string Error;                 // empty on success
   bool ok() const { return Error.empty(); }
 };
-/// Writes the steps in order, each through the safe replace; stops at the
-/// first failure with "could not write <target>: <reason>".
-void writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, RestoreResult& out);
+/// Writes the steps as one change (FileBatch): every entry staged beside its
+/// target, then all moved into place. On a failure every target is as it
+/// was and the error ends in "; nothing was changed"; only when putting
+/// back failed too is the error of the kind PartlyWritten.
+Result<void> writeSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps);
 /// A whole restore once its steps are known: every entry checked, then a
 /// safety backup (skipped only when `somethingToSave` is false; any other
-/// failure of it stops the restore), then the writes.
+/// failure of it stops the restore), then the writes. When the writes could
+/// not all be undone, the error names the safety backup and `howToRestore`
+/// says where the player restores it.
 void restoreSteps(const ZipReader& archive, const std::vector<RestoreStep>& steps, bool somethingToSave,
-                  const std::function<Result<BackupInfo>()>& safetyBackup, RestoreResult& out);
+                  const std::function<Result<BackupInfo>()>& safetyBackup, const std::string& howToRestore,
+                  RestoreResult& out);
+/// The end of an answer whose change could not all be undone: which safety
+/// backup holds what was there, and how to restore it. Empty without one.
+std::string safetyBackupAdvice(const std::string& safety, const std::string& howToRestore);

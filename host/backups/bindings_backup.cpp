@@ -42,8 +42,12 @@ Result<BackupInfo> makeBackup(const Install& in, const std::string& note) {
   if (items.empty())
     return fault("there are no bindings to back up in " + in.Channel +
                  " yet (start the game once and change a setting, or install a layout first)");
-  std::vector<std::string> files;
-  for (const auto& item : items) files.push_back(item.rel);
+  std::vector<std::string> files, paths;
+  for (const auto& item : items) {
+    files.push_back(item.rel);
+    paths.push_back(item.abs);
+  }
+  if (auto fits = checkBackupFits(in.Channel, paths); !fits) return fault(fits.error());
   // The files stream from the disk into the archive file: none is held in
   // memory whole.
   auto writeFor = [&](const Moment& when, const std::string& temp) -> Result<void> {
@@ -87,6 +91,7 @@ RestoreResult restoreBackup(const std::string& name, const Install& in) {
     auto target = targetInside(in.Path, archive.name(i));
     if (!target.empty()) steps.push_back({i, target});
   }
-  restoreSteps(archive, steps, hasBindings(in), [&] { return makeBackup(in, "before-restore"); }, out);
+  restoreSteps(archive, steps, hasBindings(in), [&] { return makeBackup(in, "before-restore"); },
+               kRestoreBindingsHow, out);
   return out;
 }

@@ -15,6 +15,11 @@ Result<BackupInfo> makeBackup(const Install& in, const std::string& note);
 /// Whether the install holds anything a bindings backup would take.
 bool hasBindings(const Install& in);
 
-/// Restores the bindings entries of a backup into the install. On an error
-/// the paths written so far and the safety backup's name are kept.
+/// Where the player restores a bindings backup, for answers that name one.
+inline constexpr const char* kRestoreBindingsHow = "pick it under Backups on the bindings page and press Restore";
+
+/// Restores the bindings entries of a backup into the install, all or
+/// nothing: on an error every target is as it was and the safety backup
+/// stays (its name is kept); only if putting back failed does the error
+/// name it.
 RestoreResult restoreBackup(const std::string& name, const Install& in);

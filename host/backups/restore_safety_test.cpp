@@ -35,6 +35,14 @@ void pythonStreamedZip(const Sandbox& box, const std::string& path, const std::s
   ASSERT_EQ(out, "ok\n");
 }
 
+// Temporary files left in a folder.
+std::vector<std::string> leftovers(const std::string& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(toPath(dir)))
+    if (fromPath(e.path().filename()).find(".tmp") != std::string::npos) out.push_back(fromPath(e.path()));
+  return out;
+}
+
 }  // namespace
 
 // 33 entries of 16 MiB zeros (a zip of about half a megabyte) would write
@@ -59,17 +67,56 @@ TEST(RestoreSafety, AFloodIsRefusedBeforeAnyWrite) {
   EXPECT_FALSE(fs::exists(toPath(in.Mappings)));
 }
 
+// More files than any backup Korvane makes: refused, and making a backup
+// keeps to the same limits, so that every backup made can be restored.
 TEST(RestoreSafety, TooManyEntriesAreRefused) {
   REQUIRE_UNIX_TOOLS();
   Sandbox box;
   auto in = makeChannel(box, "G", "LIVE", {{kDefault + "actionmaps.xml", "binds"}});
   const std::string name = "SC-LIVE-20250314-211502.zip";
   pythonStreamedZip(box, joinPath(backupsDir(), name),
-                    "('" + kMappings + "layout_%d.xml' % i, 1, 65) for i in range(10001)");
+                    "('" + kMappings + "layout_%d.xml' % i, 1, 65) for i in range(100001)");
   auto r = restoreBackup(name, in);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.Error, "that backup holds 10001 files, more than the 10000 a restore takes; nothing was restored");
+  EXPECT_EQ(r.Error, "that backup holds 100001 files, more than the 100000 a restore takes; nothing was restored");
   EXPECT_FALSE(fs::exists(toPath(in.Mappings)));
+
+  std::vector<std::string> many(kBackupFileLimit + 1, joinPath(in.Path, "missing.xml"));
+  EXPECT_EQ(checkBackupFits("LIVE", many).error(),
+            "there are 100001 files to back up in LIVE, more than the 100000 a restore takes, so no backup was made");
+  many.pop_back();
+  EXPECT_TRUE(checkBackupFits("LIVE", many));
+  // A file the restore would refuse keeps the backup from being made.
+  auto big = joinPath(in.Mappings, "layout_Big.xml");
+  box.write(big, std::string((16u << 20) + 1, 'x'));
+  auto made = makeBackup(in, "");
+  ASSERT_FALSE(made);
+  EXPECT_EQ(made.error(), big + " is larger than 16 MiB, more than a restore takes, so no backup was made");
+  EXPECT_FALSE(makeSettingsBackup(in, ""));
+  EXPECT_TRUE(filesBelow(backupsDir()) == std::vector<std::string>{name});
+}
+
+// The host's own safety backup of a channel with 12,000 layouts: made,
+// listed and restored, like any smaller one.
+TEST(RestoreSafety, TwelveThousandLayoutsBackUpAndRestore) {
+  Sandbox box;
+  auto in = makeChannel(box, "G", "LIVE", {{kDefault + "actionmaps.xml", "binds"}});
+  makeFolders(toPath(in.Mappings));
+  for (int i = 0; i < 12000; ++i)
+    std::ofstream(toPath(joinPath(in.Mappings, "layout_" + std::to_string(i) + ".xml"))) << "<ActionMaps n=\"" << i << "\"/>";
+  auto made = makeBackup(in, "");
+  ASSERT_TRUE(made) << made.error();
+  box.write(joinPath(in.Mappings, "layout_7.xml"), "changed");
+  auto r = restoreBackup(made->Name, in);
+  ASSERT_TRUE(r.ok()) << r.Error;
+  EXPECT_EQ(r.Written.size(), 12001u);
+  EXPECT_EQ(box.read(joinPath(in.Mappings, "layout_7.xml")), "<ActionMaps n=\"7\"/>");
+  // The safety backup before it holds the changed file, and restores too.
+  ASSERT_NE(r.SafetyBackup, "");
+  auto back = restoreBackup(r.SafetyBackup, in);
+  ASSERT_TRUE(back.ok()) << back.Error;
+  EXPECT_EQ(box.read(joinPath(in.Mappings, "layout_7.xml")), "changed");
+  EXPECT_TRUE(leftovers(in.Mappings).empty());
 }
 
 // One path twice, or two that differ only in letter case (one file on

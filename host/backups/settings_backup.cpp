@@ -67,8 +67,12 @@ Result<BackupInfo> makeSettingsBackup(const Install& in, const std::string& note
   if (map.empty())
     return fault("there are no settings to back up in " + in.Channel +
                  " yet (start the game once and exit it first)");
-  std::vector<std::string> files;
-  for (const auto& [entry, path] : map) files.push_back(entry);  // the map keeps byte order
+  std::vector<std::string> files, paths;
+  for (const auto& [entry, path] : map) {  // the map keeps byte order
+    files.push_back(entry);
+    paths.push_back(path);
+  }
+  if (auto fits = checkBackupFits(in.Channel, paths); !fits) return fault(fits.error());
   const std::string suffix = note.empty() ? "settings" : "settings-" + note;
   const std::string computer = platform::hostName();
   const std::string pc = pcName();
@@ -147,25 +151,31 @@ Result<Preview> previewRestore(const std::string& name, const std::vector<std::s
   if (!backup) return fault(backup.error());
   const auto& archive = backup->Archive;
   Preview out;
+  std::vector<RestoreStep> steps;
   for (std::size_t i = 0; i < archive.count(); ++i) {
     const auto& entry = archive.name(i);
     auto part = partOf(entry);
     if (!ticked(parts, part)) continue;
     auto target = targetFor(in, entry, part);
     if (target.empty()) continue;
-    // An entry the restore would refuse stops the preview with that error.
-    auto data = archive.read(i, kEntryLimit);
-    if (!data && data.errorKind() == ErrorKind::TooLarge)
-      return fault(entry + " in that backup is larger than 16 MiB");
+    steps.push_back({i, target});
     // The row names the file the restore would write (for user.cfg, the
     // spelling on disk) and compares it, whatever its part.
-    PreviewFile row{entry, target, part, "add"};
-    if (isFile(target)) {
-      row.Status = "replace";
-      if (data)
-        if (auto onDisk = readFile(toPath(target), kEntryLimit); onDisk && *onDisk == *data) row.Status = "same";
-    }
-    out.Files.push_back(std::move(row));
+    out.Files.push_back({entry, target, part, isFile(target) ? "replace" : "add"});
+  }
+  // The restore's own limits come first: a backup it would refuse is
+  // refused here too, before anything is unpacked.
+  if (auto declared = checkDeclared(archive, steps); !declared) return fault(declared.error());
+  // "Same" needs no unpacking: the sizes, then the file's CRC-32 against
+  // the one the archive keeps for the entry.
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    auto& row = out.Files[k];
+    if (row.Status != "replace") continue;
+    std::error_code ec;
+    auto size = fs::file_size(toPath(row.Target), ec);
+    auto crc = archive.crc(steps[k].Index);
+    if (ec || size != archive.size(steps[k].Index) || !crc) continue;
+    if (auto mine = fileCrc32(row.Target, kEntryLimit); mine && *mine == *crc) row.Status = "same";
   }
   std::sort(out.Files.begin(), out.Files.end(),
             [](const PreviewFile& a, const PreviewFile& b) { return a.File < b.File; });
@@ -197,7 +207,7 @@ RestoreResult restoreSettings(const std::string& name, const std::vector<std::st
     steps.push_back({i, targetFor(in, archive.name(i), part)});
   }
   restoreSteps(archive, steps, !settingsFiles(in).empty(), [&] { return makeSettingsBackup(in, "before-restore"); },
-               out);
+               kRestoreSettingsHow, out);
   return out;
 }
 

@@ -33,11 +33,17 @@ struct Preview {
   std::vector<PreviewFile> Files;  // by entry name
   BackupInfo Backup;
 };
-/// What restoring the ticked parts would do.
+/// What restoring the ticked parts would do. Refuses what the restore would
+/// refuse by the archive's own word (checkDeclared), and unpacks nothing.
 Result<Preview> previewRestore(const std::string& name, const std::vector<std::string>& ticked,
                                const Install& in);
 
-/// Restores the ticked parts after a safety backup ("before-restore").
+/// Where the player restores a settings backup, for answers that name one.
+inline constexpr const char* kRestoreSettingsHow =
+    "pick it under Restore onto this PC in Settings backup, tick everything and restore it";
+
+/// Restores the ticked parts after a safety backup ("before-restore"), all
+/// or nothing, as restoreBackup does.
 RestoreResult restoreSettings(const std::string& name, const std::vector<std::string>& ticked,
                               const Install& in);
 

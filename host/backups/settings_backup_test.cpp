@@ -225,6 +225,72 @@ TEST(SettingsBackup, OversizeEntryStopsPreviewAndRestoreBeforeAnyWrite) {
   EXPECT_EQ(filesBelow(backupsDir()).size(), 1u);
 }
 
+// A zip of 1,000 entries of 16 MiB of zeros each (about 16 MiB, one small
+// Deflate stream repeated): the preview refuses it as the restore does,
+// from what the archive declares, without unpacking 16 GB.
+TEST(SettingsBackup, PreviewAppliesTheRestoresLimitsFirst) {
+  REQUIRE_UNIX_TOOLS();
+  Sandbox box;
+  auto to = makeChannel(box, "B", "LIVE", {{kAttributes, "opts"}});
+  const std::string name = "SC-LIVE-20250314-211502-settings.zip";
+  auto zip = joinPath(backupsDir(), name);
+  makeFolders(toPath(backupsDir()));
+  auto out = python(box,
+                    "import sys, zlib, struct\n"
+                    "n, size = 1000, 16 << 20\n"
+                    "c = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
+                    "comp = c.compress(bytes(size)) + c.flush()\n"
+                    "crc = zlib.crc32(bytes(size))\n"
+                    "cd, off = b'', 0\n"
+                    "with open(sys.argv[1], 'wb') as f:\n"
+                    "    for i in range(n):\n"
+                    "        name = ('user/client/0/customcharacters/c%d.chf' % i).encode()\n"
+                    "        head = struct.pack('<IHHHHHIIIHH', 0x04034b50, 20, 0, 8, 0, 0x21, crc, len(comp), size, len(name), 0)\n"
+                    "        f.write(head + name + comp)\n"
+                    "        cd += struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 20, 20, 0, 8, 0, 0x21, crc, len(comp), size,\n"
+                    "                          len(name), 0, 0, 0, 0, 0, off) + name\n"
+                    "        off += len(head) + len(name) + len(comp)\n"
+                    "    f.write(cd + struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, n, n, len(cd), off, 0))\n"
+                    "print('ok')\n",
+                    {zip});
+  ASSERT_EQ(out, "ok\n");
+  auto p = previewRestore(name, {"characters"}, to);
+  ASSERT_FALSE(p);
+  EXPECT_EQ(p.error(), "that backup would write more than the 512 MiB a restore may write");
+  EXPECT_EQ(restoreSettings(name, {"characters"}, to).Error,
+            "that backup would write more than the 512 MiB a restore may write; nothing was restored");
+  EXPECT_FALSE(fs::exists(toPath(onDisk(to, "user/client/0/customcharacters"))));
+}
+
+// "Same" comes from the sizes and the CRC-32 the archive keeps: an entry
+// whose stored bytes are damaged (so that unpacking it fails) still reads
+// "same" when the file on disk matches its size and CRC.
+TEST(SettingsBackup, PreviewComparesWithoutUnpacking) {
+  REQUIRE_UNIX_TOOLS();
+  Sandbox box;
+  const std::string content = "<Attributes same-as-the-backup=\"1\"/>";
+  auto to = makeChannel(box, "B", "LIVE", {{kAttributes, content}, {"user.cfg", "a = 1"}});
+  const std::string name = "SC-LIVE-20250314-211502-settings.zip";
+  auto zip = joinPath(backupsDir(), name);
+  makeFolders(toPath(backupsDir()));
+  python(box,
+         "import sys, zipfile\n"
+         "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_STORED) as z:\n"
+         "    z.writestr(sys.argv[2], sys.argv[3])\n"
+         "    z.writestr('user.cfg', 'a = 2')\n",
+         {zip, kAttributes, content});
+  auto bytes = box.read(zip);
+  auto at = bytes.find(content);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 3] = 'X';
+  box.write(zip, bytes);
+  auto p = previewRestore(name, {"options", "usercfg"}, to);
+  ASSERT_TRUE(p) << p.error();
+  ASSERT_EQ(p->Files.size(), 2u);
+  EXPECT_EQ(p->Files[0].File + " " + p->Files[0].Status, "user.cfg replace");  // same size, other bytes
+  EXPECT_EQ(p->Files[1].File + " " + p->Files[1].Status, kAttributes + " same");
+}
+
 TEST(SettingsBackup, ImportKeepsEveryDifferentBackup) {
   REQUIRE_UNIX_TOOLS();
   Sandbox box;

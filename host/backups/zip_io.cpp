@@ -1,6 +1,7 @@
 #include "zip_io.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -376,6 +377,30 @@ std::uint64_t ZipReader::size(std::size_t i) const {
   zip_stat_init(&st);
   if (zip_stat_index(za_.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return 0;
   return st.size;
+}
+
+std::optional<std::uint32_t> ZipReader::crc(std::size_t i) const {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(za_.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_CRC)) return std::nullopt;
+  return st.crc;
+}
+
+Result<std::uint32_t> fileCrc32(const std::string& path, std::uint64_t limit) {
+  std::ifstream in(platform::longPathForm(toPath(path)), std::ios::binary);
+  if (!in) return fault("could not read " + path);
+  uLong crc = crc32(0, nullptr, 0);
+  std::uint64_t total = 0;
+  char buf[65536];
+  while (in) {
+    in.read(buf, sizeof buf);
+    auto n = static_cast<std::size_t>(in.gcount());
+    total += n;
+    if (total > limit) return fault("too large", ErrorKind::TooLarge);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(buf), static_cast<uInt>(n));
+  }
+  if (in.bad()) return fault("could not read " + path);
+  return static_cast<std::uint32_t>(crc);
 }
 
 Result<std::string> ZipReader::read(std::size_t i, std::uint64_t limit) const {

@@ -32,6 +32,10 @@ Result<std::string> zipBytes(const std::vector<ZipEntry>& entries);
 /// in memory whole. Write failures read "could not write <path>: <reason>".
 Result<void> zipToFile(const std::string& path, const std::vector<ZipEntry>& entries);
 
+/// The CRC-32 of a file as zip archives keep it, read in pieces; fails
+/// with "too large" (kind TooLarge) past `limit` bytes.
+Result<std::uint32_t> fileCrc32(const std::string& path, std::uint64_t limit);
+
 /// An opened archive; closed when the reader goes.
 class ZipReader {
  public:
@@ -44,6 +48,8 @@ class ZipReader {
   const std::vector<std::string>& names() const { return names_; }
   /// The entry's size as the archive declares it (0 when it declares none).
   std::uint64_t size(std::size_t i) const;
+  /// The entry's CRC-32 as the archive declares it, if it declares one.
+  std::optional<std::uint32_t> crc(std::size_t i) const;
   /// The whole entry; fails with "too large" (kind TooLarge) when it holds
   /// more than `limit` bytes, so a caller never sees a shortened copy.
   Result<std::string> read(std::size_t i, std::uint64_t limit) const;

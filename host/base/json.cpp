@@ -1,6 +1,7 @@
 #include "json.h"
 #include "text.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -55,13 +56,97 @@ std::string escapeHtmlChars(std::string_view text) {
   return out;
 }
 
-std::string jsonText(const Json& v) {
-  return escapeHtmlChars(v.dump(-1, ' ', false, Json::error_handler_t::replace));
+namespace {
+
+// The length of the valid UTF-8 character at s[i] (shortest form, no
+// surrogate, at most U+10FFFF), or 0.
+std::size_t utf8CharAt(std::string_view s, std::size_t i) {
+  auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return 1;
+  std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  auto b1 = static_cast<unsigned char>(s[i + 1]);
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c == 0xE0) lo = 0xA0;
+  if (c == 0xED) hi = 0x9F;
+  if (c == 0xF0) lo = 0x90;
+  if (c == 0xF4) hi = 0x8F;
+  if (b1 < lo || b1 > hi) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  return n;
 }
 
-std::string jsonIndented(const Json& v) {
-  return escapeHtmlChars(v.dump(2, ' ', false, Json::error_handler_t::replace));
+// U+F780 to U+F7FF: EF 9E 80 to EF 9F BF.
+bool isByteMark(std::string_view s, std::size_t i, std::size_t n) {
+  return n == 3 && static_cast<unsigned char>(s[i]) == 0xEF &&
+         (static_cast<unsigned char>(s[i + 1]) & 0xFE) == 0x9E;
 }
+
+bool isPageText(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    auto n = utf8CharAt(s, i);
+    if (n == 0 || isByteMark(s, i, n)) return false;
+    i += n;
+  }
+  return true;
+}
+
+bool allPageText(const Json& v) {
+  if (v.is_string()) return isPageText(v.get_ref<const std::string&>());
+  if (v.is_object()) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (!isPageText(it.key()) || !allPageText(it.value())) return false;
+  } else if (v.is_array()) {
+    for (const auto& item : v)
+      if (!allPageText(item)) return false;
+  }
+  return true;
+}
+
+Json inPageText(const Json& v) {
+  if (v.is_string()) return pageText(v.get_ref<const std::string&>());
+  if (v.is_object()) {
+    Json out = Json::object();
+    for (auto it = v.begin(); it != v.end(); ++it) out[pageText(it.key())] = inPageText(it.value());
+    return out;
+  }
+  if (v.is_array()) {
+    Json out = Json::array();
+    for (const auto& item : v) out.push_back(inPageText(item));
+    return out;
+  }
+  return v;
+}
+
+std::string dumped(const Json& v, int indent) {
+  // Nearly every answer is plain UTF-8 already and is written without a copy.
+  if (allPageText(v)) return escapeHtmlChars(v.dump(indent, ' ', false, Json::error_handler_t::replace));
+  return escapeHtmlChars(inPageText(v).dump(indent, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace
+
+std::string pageText(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    auto n = utf8CharAt(s, i);
+    if (n > 0 && !isByteMark(s, i, n)) {
+      out.append(s.substr(i, n));
+      i += n;
+      continue;
+    }
+    for (std::size_t k = 0; k < std::max<std::size_t>(n, 1); ++k)
+      appendUtf8(out, 0xF700 + static_cast<unsigned char>(s[i + k]));
+    i += std::max<std::size_t>(n, 1);
+  }
+  return out;
+}
+
+std::string jsonText(const Json& v) { return dumped(v, -1); }
+
+std::string jsonIndented(const Json& v) { return dumped(v, 2); }
 
 Json textListOrNull(const std::optional<std::vector<std::string>>& list) {
   if (!list) return nullptr;

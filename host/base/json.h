@@ -20,7 +20,16 @@
 
 using Json = nlohmann::ordered_json;
 
-/// Compact JSON text, no line end.
+/// A text as the host's JSON carries it: valid UTF-8 stays as it is, and
+/// each byte that is no part of a valid UTF-8 character (a folder named in
+/// another encoding) becomes the code point U+F700 plus the byte, which the
+/// page shows and sends back unchanged. The three bytes of any of those
+/// code points already in the text are written the same way, so that no two
+/// texts look alike: a text from the page names what the host listed when
+/// it equals pageText of it.
+std::string pageText(std::string_view s);
+
+/// Compact JSON text, no line end. Texts are written as pageText has them.
 std::string jsonText(const Json& v);
 /// Two-space indented JSON text (the settings file's layout), no line end.
 std::string jsonIndented(const Json& v);

@@ -117,3 +117,26 @@ TEST(DecodeJSON, DeepNestingIsRefusedWithoutParsing) {
   EXPECT_FALSE(parseOutsideJSON(deep));
   EXPECT_TRUE(parseOutsideJSON(R"({"a":[[1]]})"));
 }
+
+// Names that are not UTF-8 reach the page as texts it can send back, each
+// distinct from every other name: bytes outside UTF-8 become U+F780 to
+// U+F7FF, and so do the bytes of those code points when a name has them.
+TEST(PageText, EveryNameKeepsAFormOfItsOwn) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"C:\\Games\\J\xC3\xB6rg", "C:\\Games\\J\xC3\xB6rg"},         // UTF-8 stays
+      {"/home/\xFF\xFE", "/home/\xEF\x9F\xBF\xEF\x9F\xBE"},           // U+F7FF U+F7FE
+      {"a\xEF\x9F\xBF", "a\xEF\x9F\xAF\xEF\x9E\x9F\xEF\x9E\xBF"},     // a U+F7FF already there
+      {"\xC3", "\xEF\x9F\x83"},                                       // cut short
+      {"\xED\xA0\x80", "\xEF\x9F\xAD\xEF\x9E\xA0\xEF\x9E\x80"},       // a surrogate
+      {"\xC0\xAF", "\xEF\x9F\x80\xEF\x9E\xAF"},                       // overlong "/"
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pageText(c.in), c.out) << c.in;
+    EXPECT_EQ(jsonText(Json(c.in)), "\"" + c.out + "\"");
+  }
+  EXPECT_NE(pageText("a\xFF"), pageText("a\xEF\x9F\xBF"));
+  EXPECT_EQ(jsonText(Json{{"k\xFF", Json::array({"v\xFE"})}}), "{\"k\xEF\x9F\xBF\":[\"v\xEF\x9F\xBE\"]}");
+}

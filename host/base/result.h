@@ -8,7 +8,8 @@
 
 enum class ErrorKind {
   Other,
-  TooLarge,  // a read stopped at its size limit
+  TooLarge,      // a read stopped at its size limit
+  PartlyWritten,  // a change of several files failed and could not all be undone
 };
 
 struct Error {

@@ -220,8 +220,10 @@ std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
 
 std::optional<Install> knownInstall(std::string_view path) {
   auto want = cleanPath(path);
+  // Compared in the form the answers gave the page, so that a folder whose
+  // name is not UTF-8 is found under the name the page was shown.
   for (auto& in : findInstalls())
-    if (sameName(cleanPath(in.Path), want)) return in;
+    if (sameName(pageText(cleanPath(in.Path)), want)) return in;
   return std::nullopt;
 }
 

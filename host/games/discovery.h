@@ -56,7 +56,8 @@ std::vector<std::string> gameDriveRoots();
 std::vector<Install> findInstalls();
 /// The same with the fixed drive roots given (tests and benchmarks).
 std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots);
-/// The install whose Path is `path` (cleaned, letter case ignored).
+/// The install whose Path is `path` (cleaned, letter case ignored), `path`
+/// given as the answers wrote it (pageText).
 std::optional<Install> knownInstall(std::string_view path);
 /// Whether StarCitizen.exe runs.
 bool gameRunning();

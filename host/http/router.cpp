@@ -2,7 +2,12 @@
 #include "text.h"
 
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <system_error>
+
+#include "files.h"
+#include "platform.h"
 
 std::atomic<std::int64_t> lastActivity{0};
 
@@ -174,6 +179,25 @@ void plainError(HttpResponse& res, int status, std::string_view message) {
   res.setHeader("Content-Type", "text/plain; charset=utf-8");
   res.setHeader("X-Content-Type-Options", "nosniff");
   res.body = std::string(message) + "\n";
+}
+
+bool fileBody(HttpResponse& res, const std::string& path) {
+  auto p = platform::longPathForm(toPath(path));
+  std::error_code ec;
+  // Only a regular file: opening a pipe would wait for a writer for ever.
+  if (!fs::is_regular_file(fs::status(p, ec))) return false;
+  auto size = fs::file_size(p, ec);
+  if (ec) return false;
+  auto in = std::make_shared<std::ifstream>(p, std::ios::binary);
+  if (!*in) return false;
+  res.sizedLength = size;
+  res.sizedRead = [in](std::uint64_t offset, char* out, std::size_t n) -> std::size_t {
+    in->clear();
+    if (!in->seekg(static_cast<std::streamoff>(offset))) return 0;
+    in->read(out, static_cast<std::streamsize>(n));
+    return static_cast<std::size_t>(in->gcount());
+  };
+  return true;
 }
 
 void jsonOut(HttpResponse& res, int status, const Json& value) {

@@ -47,6 +47,12 @@ struct HttpResponse {
   // A body written piece by piece for as long as the route wants (server-
   // sent events); `write` answers false once the client has gone.
   std::function<void(const std::function<bool(std::string_view)>& write)> stream;
+  // A body of known length read piece by piece while it is sent (a file),
+  // so that no answer holds a large file in memory: `read` copies up to `n`
+  // bytes from `offset` and answers how many it copied; 0 ends the
+  // connection, the body cut short.
+  std::uint64_t sizedLength = 0;
+  std::function<std::size_t(std::uint64_t offset, char* out, std::size_t n)> sizedRead;
 
   void setHeader(const std::string& name, const std::string& value);
   std::string header(const std::string& name) const;
@@ -100,6 +106,10 @@ std::string cleanRequestPath(std::string_view path);
 
 /// Plain-text answer for the page route and the guard ("forbidden", ...).
 void plainError(HttpResponse& res, int status, std::string_view message);
+/// Makes the regular file at `path` the answer's body, sent in pieces as
+/// it is read; false, leaving the answer as it was, when it is no regular
+/// file or cannot be opened.
+bool fileBody(HttpResponse& res, const std::string& path);
 /// A JSON answer: the value's text plus one line feed.
 void jsonOut(HttpResponse& res, int status, const Json& value);
 /// The error answer {"error": text}.

@@ -399,7 +399,8 @@ void toResponse(const HttpResponse& in, httplib::Response& out, const httplib::S
   out.status = in.status;
   std::string contentType;
   for (const auto& [name, value] : in.headers) {
-    if ((in.stream || (in.body.empty() && !in.fixedBody.empty())) && name == "Content-Type") {
+    bool provided = in.stream || (in.body.empty() && (!in.fixedBody.empty() || in.sizedLength > 0));
+    if (provided && name == "Content-Type") {
       contentType = value;
       continue;
     }
@@ -416,6 +417,16 @@ void toResponse(const HttpResponse& in, httplib::Response& out, const httplib::S
     });
   } else if (!in.body.empty()) {
     out.body = in.body;
+  } else if (in.sizedLength > 0 && in.sizedRead) {
+    // One piece at a time through one buffer: the answer's memory stays
+    // the same whatever the length.
+    auto read = in.sizedRead;
+    auto buffer = std::make_shared<std::string>(std::size_t{1} << 16, '\0');
+    out.set_content_provider(in.sizedLength, contentType,
+                             [read, buffer](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               auto n = read(offset, buffer->data(), std::min(length, buffer->size()));
+                               return n > 0 && sink.write(buffer->data(), n);
+                             });
   } else if (!in.fixedBody.empty()) {
     auto bytes = in.fixedBody;
     out.set_content_provider(bytes.size(), contentType,

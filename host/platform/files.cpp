@@ -183,6 +183,108 @@ Result<bool> writeFileOnce(const fs::path& target, std::string_view data) {
   });
 }
 
+FileBatch::~FileBatch() {
+  for (const auto& s : staged_) {
+    removeQuietly(s.Temp);
+    if (!s.Keep.empty()) removeQuietly(s.Keep);
+  }
+  // Folders made for a change that did not happen go again (only while
+  // they are empty: nothing of anyone else's is removed).
+  if (!committed_)
+    for (auto f = newFolders_.rbegin(); f != newFolders_.rend(); ++f) removeQuietly(*f);
+}
+
+Result<void> FileBatch::makeFoldersFor(const Staged& s) {
+  std::vector<fs::path> missing;
+  std::error_code ec;
+  for (auto p = s.Real.parent_path(); !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  // Made one by one, so that a folder that cannot be made is named by the
+  // system's own reason (a read-only parent says so, not "No such file").
+  for (auto p = missing.rbegin(); p != missing.rend(); ++p) {
+    if (!fs::create_directory(*p, ec)) {
+      if (ec) return writeError(s.Target, ec.message());
+      continue;  // made by someone else meanwhile
+    }
+    newFolders_.push_back(*p);
+  }
+  return {};
+}
+
+Result<void> FileBatch::stage(const fs::path& target, std::string_view data) {
+  Staged s;
+  s.Target = target;
+  s.Real = platform::longPathForm(followLinks(target));
+  if (auto made = makeFoldersFor(s); !made) return made;
+  s.Temp = tempBeside(s.Real);
+  if (auto w = platform::writeNewFile(s.Temp, data); !w) {
+    removeQuietly(s.Temp);
+    return writeError(target, w.error());
+  }
+  std::error_code ec;
+  if (fs::is_regular_file(fs::status(s.Real, ec))) {
+    s.InPlace = platform::fileLinkCount(s.Real) > 1;
+    s.Keep = tempBeside(s.Real);
+    if (!fs::copy_file(s.Real, s.Keep, ec)) {
+      removeQuietly(s.Temp);
+      removeQuietly(s.Keep);
+      return writeError(target, ec ? ec.message() : std::string("the old file could not be copied"));
+    }
+  }
+  staged_.push_back(std::move(s));
+  return {};
+}
+
+Result<void> FileBatch::commit() {
+  for (auto& s : staged_) {
+    Result<void> step;
+    if (s.InPlace) {
+      // As writeFileReplacing does: a file with other names is written in
+      // place, so it stays one file under all of them.
+      auto bytes = readFile(s.Temp);
+      s.Replaced = true;  // a write in place may stop part-way
+      step = bytes ? platform::overwriteFile(s.Real, *bytes) : Result<void>(fault("the new copy could not be read"));
+    } else {
+      step = platform::moveReplacing(s.Temp, s.Real);
+      s.Replaced = step.ok();
+    }
+    if (!step) {
+      auto failed = writeError(s.Target, step.error());
+      auto stuck = putBack();
+      if (stuck.empty()) return failed;
+      for (const auto& t : stuck) failed.text += "; " + t;
+      failed.kind = ErrorKind::PartlyWritten;
+      return failed;
+    }
+  }
+  committed_ = true;
+  return {};
+}
+
+std::vector<std::string> FileBatch::putBack() {
+  std::vector<std::string> stuck;
+  for (auto s = staged_.rbegin(); s != staged_.rend(); ++s) {
+    if (!s->Replaced) continue;
+    Result<void> back;
+    if (s->Keep.empty()) {
+      std::error_code ec;
+      if (!fs::remove(s->Real, ec) && ec) back = fault(ec.message());
+    } else if (s->InPlace) {
+      auto old = readFile(s->Keep);
+      back = old ? platform::overwriteFile(s->Real, *old) : Result<void>(fault("its old copy could not be read"));
+    } else {
+      back = platform::moveReplacing(s->Keep, s->Real);
+    }
+    if (back)
+      s->Replaced = false;
+    else
+      stuck.push_back(fromPath(s->Target) + " could not be put back: " + back.error());
+  }
+  return stuck;
+}
+
 void makeFolders(const fs::path& p) {
   std::error_code ec;
   fs::create_directories(p, ec);

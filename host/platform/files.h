@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "result.h"
 
@@ -48,6 +49,46 @@ Result<void> writeFileReplacing(const fs::path& target, std::string_view data);
 /// name.
 Result<bool> writeFileOnce(const fs::path& target, const std::function<Result<void>(const fs::path& temp)>& fill);
 Result<bool> writeFileOnce(const fs::path& target, std::string_view data);
+
+/// Several files replaced as one change: all of them, or none.
+///
+/// `stage` writes the new content of one target to a temporary file beside
+/// it, makes the folders it lacks (a folder that cannot be made fails with
+/// the system's reason) and keeps a copy of the file it will replace;
+/// nothing the player sees changes yet. `commit` then moves the staged
+/// files into their places one by one, links kept as writeFileReplacing
+/// keeps them. If any step fails, every target already replaced gets its old
+/// content back, files and folders that were new go again, and the error is
+/// the failing step's "could not write <path>: <reason>". Only when putting
+/// back fails too does the error have the kind PartlyWritten, its text
+/// going on with what could not be put back. A batch that is dropped
+/// without a commit leaves nothing behind.
+class FileBatch {
+ public:
+  FileBatch() = default;
+  FileBatch(const FileBatch&) = delete;
+  FileBatch& operator=(const FileBatch&) = delete;
+  ~FileBatch();
+
+  Result<void> stage(const fs::path& target, std::string_view data);
+  Result<void> commit();
+
+ private:
+  struct Staged {
+    fs::path Target;  // as the caller named it, for messages
+    fs::path Real;    // the file the links lead to
+    fs::path Temp;    // the new content
+    fs::path Keep;    // a copy of the old content; empty when there was none
+    bool InPlace = false;   // hard-linked: written over, not renamed
+    bool Replaced = false;  // the target holds (or may hold) new content
+  };
+  Result<void> makeFoldersFor(const Staged& s);
+  std::vector<std::string> putBack();
+
+  std::vector<Staged> staged_;
+  std::vector<fs::path> newFolders_;  // made by stage, outermost first
+  bool committed_ = false;
+};
 
 /// Creates a folder and its missing parents; errors are ignored.
 void makeFolders(const fs::path& p);

@@ -135,3 +135,76 @@ TEST(Settings, SavingReportsFailuresAndSkipsNoOps) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().rfind("could not write " + settingsPath() + ": ", 0), 0u) << failed.error();
 }
+
+// Several files as one change: a step that fails after others are done puts
+// them back, so every target is as it was and new files and folders go.
+TEST(Files, ABatchIsAllOrNothing) {
+  Sandbox box;
+  auto dir = box.dir("Game");
+  auto a = joinPath(dir, "actionmaps.xml");
+  auto newDir = joinPath(dir, "mappings");
+  auto fresh = joinPath(joinPath(newDir, "deeper"), "layout_a.xml");
+  auto blocked = joinPath(dir, "blocked.xml");  // a folder: no file moves in there
+  box.write(a, "old a");
+  makeFolders(toPath(blocked));
+  std::error_code ec;
+  auto linked = joinPath(box.dir("Sync"), "actionmaps.xml");
+  makeFolders(toPath(box.dir("Sync")));
+  fs::create_hard_link(toPath(a), toPath(linked), ec);
+  bool hardLinks = !ec;
+
+  for (bool commit : {true, false}) {
+    FileBatch batch;
+    ASSERT_TRUE(batch.stage(toPath(a), "new a"));
+    ASSERT_TRUE(batch.stage(toPath(fresh), "new layout"));
+    ASSERT_TRUE(batch.stage(toPath(blocked), "x"));
+    EXPECT_EQ(box.read(a), "old a");  // staging changes nothing yet
+    if (commit) {
+      auto done = batch.commit();
+      ASSERT_FALSE(done);
+      EXPECT_EQ(done.errorKind(), ErrorKind::Other);
+      EXPECT_EQ(done.error().rfind("could not write " + blocked + ": ", 0), 0u) << done.error();
+    }  // else dropped without a commit
+  }
+  EXPECT_EQ(box.read(a), "old a");
+  if (hardLinks) {
+    EXPECT_EQ(box.read(linked), "old a");
+    EXPECT_EQ(platform::fileLinkCount(toPath(a)), 2u);
+  }
+  EXPECT_FALSE(fs::exists(toPath(newDir)));
+  EXPECT_TRUE(fs::is_directory(toPath(blocked)));
+  EXPECT_TRUE(leftovers(dir).empty());
+
+  FileBatch batch;
+  ASSERT_TRUE(batch.stage(toPath(a), "new a"));
+  ASSERT_TRUE(batch.stage(toPath(fresh), "new layout"));
+  ASSERT_TRUE(batch.commit());
+  EXPECT_EQ(box.read(a), "new a");
+  if (hardLinks) EXPECT_EQ(box.read(linked), "new a");
+  EXPECT_EQ(box.read(fresh), "new layout");
+  EXPECT_TRUE(leftovers(dir).empty());
+  EXPECT_TRUE(leftovers(joinPath(newDir, "deeper")).empty());
+}
+
+// Only when putting back fails as well (here the kept copy went missing) is
+// the error of its own kind, naming what could not be put back.
+TEST(Files, ABatchSaysWhatItCouldNotPutBack) {
+  Sandbox box;
+  auto dir = box.dir("Game");
+  auto a = joinPath(dir, "actionmaps.xml");
+  auto blocked = joinPath(dir, "blocked.xml");
+  box.write(a, "old a");
+  makeFolders(toPath(blocked));
+  FileBatch batch;
+  ASSERT_TRUE(batch.stage(toPath(a), "new a"));
+  ASSERT_TRUE(batch.stage(toPath(blocked), "x"));
+  for (auto& e : fs::directory_iterator(toPath(dir)))
+    if (fromPath(e.path().filename()).find(".tmp") != std::string::npos && box.read(fromPath(e.path())) == "old a")
+      fs::remove(e.path());
+  auto done = batch.commit();
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.errorKind(), ErrorKind::PartlyWritten);
+  EXPECT_EQ(done.error().rfind("could not write " + blocked + ": ", 0), 0u) << done.error();
+  EXPECT_NE(done.error().find("; " + a + " could not be put back: "), std::string::npos) << done.error();
+  EXPECT_EQ(box.read(a), "new a");
+}

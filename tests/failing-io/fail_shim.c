@@ -2,7 +2,7 @@
 // rename on a matching path with a chosen errno, the way a full disk, a
 // protected folder or a vanishing folder would.
 //
-//   KVN_FAIL_OP     write | rename | open   (open: opening an existing file to read)
+//   KVN_FAIL_OP     write | rename | open | mkdir   (open: opening an existing file to read)
 //   KVN_FAIL_AT     N: the Nth matching operation fails (1 = the first)
 //   KVN_FAIL_TIMES  how many operations fail from the Nth on (default 1; 0 = all)
 //   KVN_FAIL_ERRNO  ENOSPC | EACCES | EROFS | ENOENT | EIO
@@ -198,3 +198,14 @@ static FILE* openStream(const char* name, const char* path, const char* mode) {
 }
 FILE* fopen(const char* path, const char* mode) { return openStream("fopen", path, mode); }
 FILE* fopen64(const char* path, const char* mode) { return openStream("fopen64", path, mode); }
+
+// Making a folder: a parent that cannot be written.
+int mkdir(const char* path, mode_t mode) {
+  static int (*real)(const char*, mode_t);
+  if (!real) real = dlsym(RTLD_NEXT, "mkdir");
+  if (matches("mkdir", path) && strikes()) {
+    errno = failErrno();
+    return -1;
+  }
+  return real(path, mode);
+}

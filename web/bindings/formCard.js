@@ -241,10 +241,11 @@ async function install() {
     text += ' In game, press ~ and run ' + built.command + ', or pick it under Options, Keybindings, Control Profiles.';
     if (answer.running) text += ' Star Citizen is running: the console command loads it now.';
     say('scResult', text, 'ok');
-    filesChanged();
   } catch (e) {
     say('scResult', e.message, 'bad');
   } finally {
+    // Failed or not: a failed install keeps its safety backup, listed.
+    filesChanged();
     installing = false;
     button.disabled = !!current && countRows(current.rows).unmatched > 0;
   }

@@ -3,7 +3,7 @@
 // second click.
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
-import { on, setInstalls, shared } from './state.js';
+import { filesChanged, on, setInstalls, shared } from './state.js';
 
 const ARM_MS = 4000;
 const STANDALONE_NOTE = 'Finding your install, installing layouts and backups need the Windows app (Korvane.exe). ' +
@@ -171,11 +171,12 @@ async function restore(button) {
     if (answer.safety) text += ' What was there before is saved as ' + answer.safety + '.';
     text += ' Start Star Citizen to use them.';
     say('scBackMsg', text, 'ok');
-    refreshInstalls();
-    refreshBackups();
   } catch (e) {
     fail(e);
   }
+  // Failed or not: the lists show what is on disk now, with the safety
+  // backup a failed restore keeps.
+  filesChanged();
   button.disabled = false;
   button.textContent = 'Restore';
   button.classList.remove('primary');

@@ -291,8 +291,12 @@ async function restoreNow() {
     say('setBMsg', restoredText(count, plan.backup, plan.pc, plan.channel, answer.safety), 'ok');
     await setRefresh();
   } catch (e) {
+    // The review no longer offers "Restore now" as if nothing happened: the
+    // player reviews again, against lists that now show the safety backup.
     busy(btn, false);
+    if (rsPlan === plan) hideReview();
     say('setBMsg', failText(e), 'bad');
+    await setRefresh();
   }
 }
 
