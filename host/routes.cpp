@@ -4,10 +4,12 @@
 #include "input_stream.h"
 #include "settings_api.h"
 #include "store.h"
+#include "system_words.h"
 
 void registerRoutes(Router& router, const Guard& guard) {
   registerSC(router, guard);
   registerStore(router, guard);
   registerSettings(router, guard);
   registerInputStream(router, guard);
+  registerSystem(router, guard);
 }

@@ -7,6 +7,7 @@
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
+#include "system_words.h"
 #include "text.h"
 
 const std::map<std::string, std::string, std::less<>> genScripts = {
@@ -50,8 +51,9 @@ std::string lastElement(const std::string& storePath) {
 Result<std::string> fetchFrom(const std::string& host, const std::string& path, std::size_t limit) {
   auto answer = platform::httpsGet("https://" + host + "/" + path,
                                    {{"User-Agent", std::string(kUserAgent)}}, limit, kStoreTimeLimit);
-  if (!answer) return fault(answer.error());
-  if (answer->Status != 200) return fault(host + " answered " + std::to_string(answer->Status));
+  if (!answer) return fault(answer.error(), ErrorKind::NoConnection);
+  if (answer->Status != 200)
+    return fault(host + " answered " + std::to_string(answer->Status), ErrorKind::WrongAnswer);
   return std::move(answer->Body);
 }
 
@@ -68,6 +70,22 @@ std::string stampedName(std::string name) {
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1,
                 t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   return name + "-" + stamp + ".pdf";
+}
+
+// Elsewhere than on Windows, a store that cannot be reached or sends
+// something else is said in a player's words, with the transfer's own line
+// after it for a bug report.
+std::string formFailureText(const std::string& error, ErrorKind kind) {
+  const std::string prefix = "Could not get the blank form: ";
+  if (windowsWords() || (kind != ErrorKind::NoConnection && kind != ErrorKind::WrongAnswer)) return prefix + error;
+  auto host = storeHost();
+  if (kind == ErrorKind::NoConnection)
+    return prefix + "Korvane can't reach the store (" + host +
+           "). Check the internet connection, then try again. Once a form has come, Korvane keeps a copy and opens "
+           "that when the store can't be reached.\nDetails: " +
+           error;
+  return prefix + "the store (" + host +
+         ") sent something other than the form, so nothing was saved. Try again later.\nDetails: " + error;
 }
 
 void genRoute(const HttpRequest& req, HttpResponse& res) {
@@ -87,7 +105,7 @@ void formRoute(const HttpRequest& req, HttpResponse& res) {
   std::string kit;
   if (!readJSON(req, {{"Kit", &kit}})) return jsonError(res, 400, "bad request");
   auto saved = formPath(kit);
-  if (!saved) return jsonError(res, 400, "Could not get the blank form: " + saved.error());
+  if (!saved) return jsonError(res, 400, formFailureText(saved.error(), saved.errorKind()));
   platform::shellOpen(*saved);
   jsonOut(res, 200, Json{{"saved", *saved}});
 }
@@ -155,8 +173,8 @@ Result<std::string> formPath(const std::string& key) {
     return fromPath(target);
   }
   if (pathExists(plain)) return fromPath(plain);
-  if (!pdf) return fault(pdf.error());
-  return fault(host + " did not send a PDF");
+  if (!pdf) return fault(pdf.error(), pdf.errorKind());
+  return fault(host + " did not send a PDF", ErrorKind::WrongAnswer);
 }
 
 void registerStore(Router& router, const Guard& guard) {

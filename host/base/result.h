@@ -8,7 +8,9 @@
 
 enum class ErrorKind {
   Other,
-  TooLarge,  // a read stopped at its size limit
+  TooLarge,      // a read stopped at its size limit
+  NoConnection,  // a server could not be reached: no answer came
+  WrongAnswer,   // a server answered, but not with what was asked for
 };
 
 struct Error {
