@@ -10,6 +10,7 @@ import { ringSVG } from '../shell/ring.js';
 import { lsGet, lsSet } from '../shell/storage.js';
 import { VERSION, showVersion } from '../shell/version.js';
 import { startViews } from '../shell/views.js';
+import { fitWindow } from '../shell/window-fit.js';
 import { onProfileChange, refreshDevices, resetSession, selectPad } from './devices.js';
 import { startDrift } from './drift.js';
 import { tick } from './frame-loop.js';
@@ -24,6 +25,9 @@ import { onResize, onStickChange, onStickClick } from './stick-lab.js';
 
 // First: a page error further on must not leave the host without its ping.
 startHeartbeat();
+// Only the app's own window: a browser tab is the player's to size.
+// A window not shown yet may report no size: then again once loaded.
+if (HAS_API && !fitWindow()) window.addEventListener('load', () => fitWindow(), { once: true });
 
 Object.assign(globalThis, {
   VERSION, HAS_API, pads, ringSVG, lsGet, lsSet,
