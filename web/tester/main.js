@@ -12,7 +12,7 @@ import { VERSION, showVersion } from '../shell/version.js';
 import { startViews } from '../shell/views.js';
 import { fitWindow } from '../shell/window-fit.js';
 import { onProfileChange, refreshDevices, resetSession, selectPad } from './devices.js';
-import { startDrift } from './drift.js';
+import { onPageVisibility, startDrift } from './drift.js';
 import { tick } from './frame-loop.js';
 import { pads } from './gamepads.js';
 import { startNative } from './native.js';
@@ -49,6 +49,7 @@ function startTester() {
   $('sticks').addEventListener('change', onStickChange);
   $('sticks').addEventListener('click', onStickClick);
   $('btnDrift').addEventListener('click', startDrift);
+  document.addEventListener('visibilitychange', onPageVisibility);
   for (const b of document.querySelectorAll('[data-rumble]')) b.addEventListener('click', () => rumble(b.dataset.rumble));
   $('btnReport').addEventListener('click', saveReport);
   window.addEventListener('resize', onResize);
