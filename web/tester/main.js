@@ -21,7 +21,7 @@ import { rumble } from './rumble.js';
 import { saveReport } from './save-report.js';
 import { track } from './session.js';
 import { $, pad, sess, sessions, ui } from './state.js';
-import { onResize, onStickChange, onStickClick } from './stick-lab.js';
+import { onStickChange, onStickClick } from './stick-lab.js';
 
 // First: a page error further on must not leave the host without its ping.
 startHeartbeat();
@@ -52,9 +52,6 @@ function startTester() {
   document.addEventListener('visibilitychange', onPageVisibility);
   for (const b of document.querySelectorAll('[data-rumble]')) b.addEventListener('click', () => rumble(b.dataset.rumble));
   $('btnReport').addEventListener('click', saveReport);
-  window.addEventListener('resize', onResize);
-  // canvases built while another view was shown got the fallback size
-  document.addEventListener('kvnview', onResize);
   window.addEventListener('gamepadconnected', refreshDevices);
   window.addEventListener('gamepaddisconnected', refreshDevices);
   ui.rateWindowStart = performance.now();
