@@ -3,9 +3,15 @@
 // of two sticks each: selecting a pad (a click on its tab), and one step of
 // a window resize. Goal: at most 16 ms each (one frame at 60 Hz).
 //
-// Figures come from Chromium's own trace, as in tester-frame.bench.mjs: the
-// click or resize event's dispatch plus the page's next animation frame
-// (which draws the rebuilt maps), as thread CPU time and as wall time.
+// Figures come from Chromium's own trace, as in tester-frame.bench.mjs, as
+// thread CPU time and as wall time. The page may spread the work over
+// frames (a resized map gets its new bitmap in the frame after the layout
+// that sized it, one map a frame), so each step is measured over every task
+// the page runs in the 90 ms after the click or resize event: the event's
+// dispatch, the animation frames and the resize observer's callbacks. The
+// longest of those tasks is the figure held to the goal; their sum is
+// reported beside it, and so is the event with its next frame alone (the
+// figure of earlier baselines).
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -30,6 +36,8 @@ function harness() {
   const list = [mk('Xbox Wireless Controller (STANDARD GAMEPAD Vendor: 045e Product: 0b13)', 0),
     mk('DualSense Wireless Controller (STANDARD GAMEPAD Vendor: 054c Product: 0ce6)', 1)];
   Object.defineProperty(Navigator.prototype, 'getGamepads', { configurable: true, value: () => [list[0], list[1], null, null] });
+  // the trace holds an event's dispatch only when something listens
+  window.addEventListener('resize', () => {});
   window.kvnBench = {
     start() {
       for (const gp of list) { const e = new Event('gamepadconnected'); e.gamepad = gp; window.dispatchEvent(e); }
@@ -37,16 +45,37 @@ function harness() {
   };
 }
 
-// Each traced event of the given type, with the first animation frame
-// after it: CPU and wall times summed, in milliseconds.
+// Each traced event of the given type, with what the page ran because of
+// it: { next: event and the first animation frame after it, longest: the
+// longest task in the 90 ms after the event, all: their sum }, in
+// milliseconds of thread CPU (and `Wall` of wall time).
+const SETTLE_US = 90000;
 function stepTimes(trace, type) {
   const events = trace.traceEvents.filter((e) => e.ph === 'X').sort((a, b) => a.ts - b.ts);
+  const inside = (e, p) => p !== e && p.tid === e.tid && p.ts <= e.ts && p.ts + p.dur >= e.ts + e.dur;
+  // script run straight by the page's thread: frames, and callbacks such as
+  // the resize observer's that no other traced task encloses
+  const tasks = events.filter((e) => e.name === 'FireAnimationFrame' ||
+    (e.name === 'FunctionCall' && !events.some((p) => p.name !== 'v8.callFunction' && p.name !== 'AsyncTask Run' && inside(e, p))));
   const out = [];
   for (const e of events) {
     if (e.name !== 'EventDispatch' || e.args?.data?.type !== type) continue;
     const frame = events.find((f) => f.name === 'FireAnimationFrame' && f.ts > e.ts + e.dur);
     if (!frame) continue;
-    out.push({ tdur: (e.tdur + frame.tdur) / 1000, dur: (e.dur + frame.dur) / 1000 });
+    const after = tasks.filter((t) => t.tid === e.tid && t.ts > e.ts + e.dur && t.ts < e.ts + SETTLE_US);
+    // a frame and the callbacks that follow it before the next frame are one frame's work
+    const frames = [{ tdur: e.tdur, dur: e.dur }];
+    for (const t of after) {
+      if (t.name === 'FireAnimationFrame' || frames.length === 1) frames.push({ tdur: 0, dur: 0 });
+      frames[frames.length - 1].tdur += t.tdur;
+      frames[frames.length - 1].dur += t.dur;
+    }
+    const ms = (v) => v / 1000;
+    out.push({
+      next: ms(e.tdur + frame.tdur), nextWall: ms(e.dur + frame.dur),
+      longest: ms(Math.max(...frames.map((f) => f.tdur))), longestWall: ms(Math.max(...frames.map((f) => f.dur))),
+      all: ms(frames.reduce((a, f) => a + f.tdur, 0)),
+    });
   }
   return out;
 }
@@ -68,17 +97,27 @@ for (let k = 0; k < STEPS; k++) {
   await page.waitForTimeout(100);
 }
 const select = stepTimes(JSON.parse((await browser.stopTracing()).toString()), 'click');
-await browser.startTracing(page, { categories: ['devtools.timeline'] });
-for (let k = 0; k < STEPS; k++) {
-  await page.setViewportSize({ width: k % 2 ? 1500 : 1460, height: 1000 });
-  await page.waitForTimeout(100);
+// Two kinds of resize step: within one step of the maps' bitmap sizes
+// (1460 and 1500 px wide windows show maps of 491 and 511 px: one 1024 px
+// bitmap serves both), and across steps (1300 and 1500 px: 448 and 512 px
+// shown, new bitmaps each time).
+async function resizeSteps(narrow) {
+  await browser.startTracing(page, { categories: ['devtools.timeline'] });
+  for (let k = 0; k < STEPS; k++) {
+    await page.setViewportSize({ width: k % 2 ? 1500 : narrow, height: 1000 });
+    await page.waitForTimeout(100);
+  }
+  return stepTimes(JSON.parse((await browser.stopTracing()).toString()), 'resize');
 }
-const resize = stepTimes(JSON.parse((await browser.stopTracing()).toString()), 'resize');
+const resize = await resizeSteps(1460);
+const crossing = await resizeSteps(1300);
 await browser.close();
 
 console.log(`stick maps rebuilt: ${setup.sticks} sticks, device pixel ratio 2, bitmaps ${setup.bitmap} px; ` +
-  `${select.length} selections, ${resize.length} resize steps`);
-console.log(`  selecting a pad, script CPU (tab click and next frame): ${stats(select.map((f) => f.tdur))}   goal <= 16 ms`);
-console.log(`  selecting a pad, wall time:                             ${stats(select.map((f) => f.dur))}`);
-console.log(`  one resize step, script CPU (resize event and next frame): ${stats(resize.map((f) => f.tdur))}   goal <= 16 ms`);
-console.log(`  one resize step, wall time:                                ${stats(resize.map((f) => f.dur))}`);
+  `${select.length} selections, ${resize.length} and ${crossing.length} resize steps`);
+for (const [what, steps] of [['selecting a pad', select], ['one resize step', resize], ['one resize step across sizes', crossing]]) {
+  console.log(`  ${what}, longest frame of script CPU in the 90 ms after: ${stats(steps.map((f) => f.longest))}   goal <= 16 ms`);
+  console.log(`  ${what}, longest frame, wall time:                      ${stats(steps.map((f) => f.longestWall))}`);
+  console.log(`  ${what}, script CPU of all those frames:               ${stats(steps.map((f) => f.all))}`);
+  console.log(`  ${what}, script CPU of the event and its next frame:   ${stats(steps.map((f) => f.next))}`);
+}

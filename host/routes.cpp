@@ -5,6 +5,7 @@
 #include "input_stream.h"
 #include "settings_api.h"
 #include "store.h"
+#include "system_words.h"
 
 void registerRoutes(Router& router, const Guard& guard) {
   registerSC(router, guard);
@@ -12,4 +13,5 @@ void registerRoutes(Router& router, const Guard& guard) {
   registerStore(router, guard);
   registerSettings(router, guard);
   registerInputStream(router, guard);
+  registerSystem(router, guard);
 }

@@ -162,7 +162,7 @@ async function foreignForm() {
   return Buffer.from(await doc.save());
 }
 
-test('forms that give no review say why; an earlier review stays', async () => {
+test('forms that give no review say why; an earlier review stays (a file that is no PDF: the next test)', async () => {
   const page = await openView(s.browser, s.host.base + '/');
   await giveFile(page, 'x.pdf', await fillWithPdfLib('x56', { S_TRG: 'boost' }));
   assert.equal(await page.isVisible('#scReview'), true);
@@ -177,25 +177,57 @@ test('forms that give no review say why; an earlier review stays', async () => {
       ['This Logitech X56 HOTAS form is still blank. Pick or type an action in its boxes, save the PDF, then drop it here again.', 'warn']],
     ['form of another program', 'other.pdf', await foreignForm(), 'application/pdf', [noBoxes, 'bad']],
     ['PDF without a form', 'plain.pdf', Buffer.from(await (await PDFDocument.create()).save()), 'application/pdf', [noBoxes, 'bad']],
-    ['not a PDF', 'notes.txt', Buffer.from('hello'), 'text/plain', ["That isn't a PDF. Drop the filled-in Halvorn form.", 'bad']],
   ];
   for (const [what, name, bytes, type, want] of cases) {
     await giveFile(page, name, bytes, { type });
     assert.deepEqual(await message(page), want, what);
     assert.equal(await page.textContent('#scKitName'), 'Logitech X56 HOTAS', what);
   }
-  // A damaged file shows pdf-lib's own words.
-  await giveFile(page, 'damaged.pdf', Buffer.from('%PDF-1.7\n' + 'garbage '.repeat(40)));
-  const [damaged, kind] = await message(page);
-  assert.equal(kind, 'bad');
-  assert.ok(damaged.length > 0 && damaged !== 'Reading your form…', damaged);
   // An encrypted form loads (pdf-lib reads it without decrypting), but its
   // box names are encrypted strings: no kit knows them.
   await giveFile(page, 'encrypted.pdf', fs.readFileSync(encrypted));
   assert.deepEqual(await message(page), [noBoxes, 'bad']);
   assert.equal(await page.textContent('#scKitName'), 'Logitech X56 HOTAS');
+  // A damaged file is refused with an error.
+  await giveFile(page, 'damaged.pdf', Buffer.from('%PDF-1.7\n' + 'garbage '.repeat(40)));
+  const [damaged, kind] = await message(page);
+  assert.equal(kind, 'bad');
+  assert.ok(damaged.length > 0 && damaged !== 'Reading your form…', damaged);
   assert.deepEqual(page.kvnErrors, []);
   await page.close();
+});
+
+test('a file that is no PDF form says so in the words for its system and retires the review before it', async () => {
+  const NOT_PDF = /^“notes\.pdf” isn't a PDF form, whatever its name says\. Drop the Halvorn form you filled in and saved from your PDF program\.\nDetails: Failed to parse PDF document .*No PDF header found$/s;
+  const cases = [
+    // system the host names, file name, bytes, type, message
+    ['linux', 'notes.pdf', Buffer.from('hello'), 'application/pdf', NOT_PDF],
+    ['windows', 'notes.pdf', Buffer.from('hello'), 'application/pdf', /^Failed to parse PDF document .*No PDF header found$/s],
+    ['linux', 'notes.txt', Buffer.from('hello'), 'text/plain', /^That isn't a PDF\. Drop the filled-in Halvorn form\.$/],
+  ];
+  for (const [system, name, bytes, type, want] of cases) {
+    const what = `${system}, ${name}`;
+    const context = await s.browser.newContext({ viewport: { width: 1400, height: 1000 } });
+    if (system === 'windows') {
+      await context.route('**/api/system', (route) => route.fulfill({ status: 200, contentType: 'application/json', body: '{"system":"windows"}' }));
+    }
+    const page = await openView(s.browser, s.host.base + '/', { context });
+    await page.waitForFunction(() => document.querySelectorAll('#scTarget option').length === 2);
+    await giveFile(page, 'x.pdf', await fillWithPdfLib('x56', { S_TRG: 'boost' }));
+    assert.equal(await page.isEnabled('#scInstall'), true, what);
+    await giveFile(page, name, bytes, { type });
+    const [text, kind] = await message(page);
+    assert.match(text, want, what);
+    assert.equal(kind, 'bad', what);
+    // nothing of the earlier form is left to install
+    assert.equal(await page.isHidden('#scReview'), true, what);
+    assert.equal(await page.textContent('#scKitName'), '', what);
+    assert.equal(await page.evaluate(() => document.getElementById('scRows').children.length), 0, what);
+    // the message line sits above the drop zone
+    assert.ok(await page.$eval('#scMsg', (m) => m.getBoundingClientRect().bottom <= document.getElementById('scDrop').getBoundingClientRect().top), what);
+    assert.deepEqual(page.kvnErrors, [], what);
+    await context.close();
+  }
 });
 
 test('a box value and a host error with markup in them render as text; a conflict is named', async () => {

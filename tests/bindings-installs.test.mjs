@@ -37,9 +37,9 @@ const backupRows = (page) => page.$$eval('#scBackupRows tr', (trs) => trs.map((t
   button: tr.querySelector('button')?.textContent ?? null,
 })));
 const backMsg = (page) => message(page, '#scBackMsg');
-async function waitMsg(page, pattern) {
-  await page.waitForFunction((p) => new RegExp(p).test(document.getElementById('scBackMsg').textContent), pattern.source);
-  return backMsg(page);
+async function waitMsg(page, pattern, line = 'scBackMsg') {
+  await page.waitForFunction(([p, id]) => new RegExp(p).test(document.getElementById(id).textContent), [pattern.source, line]);
+  return message(page, '#' + line);
 }
 
 test('installs are listed as text, backed up one file or two, and the empty note goes once there are backups', async () => {
@@ -136,12 +136,14 @@ test('a running game shows the warning, which stays after adding a folder; a res
     await page.click('#scAdd'); // empty field: nothing happens
     await page.fill('#scFolderIn', path.join(s.sandbox.dir, 'nowhere'));
     await page.click('#scAdd');
-    const [refused, bad] = await waitMsg(page, /^No StarCitizen folder there/);
+    // said beside the field, in the words for this system
+    const [refused, bad] = await waitMsg(page, /^No StarCitizen folder there/, 'scAddMsg');
     assert.equal(bad, 'bad');
-    assert.equal(refused, 'No StarCitizen folder there. Pick the folder that holds StarCitizen (usually Roberts Space Industries), or the LIVE folder itself.');
+    assert.equal(refused, "No StarCitizen folder there. Pick the game's Wine prefix (the folder that holds drive_c) or a folder inside it, such as the one that holds StarCitizen or the LIVE folder itself.");
+    assert.equal(await page.isHidden('#scBackMsg'), true);
     await page.fill('#scFolderIn', '  ' + s.other.parent + '  ');
     await page.click('#scAdd');
-    assert.deepEqual(await waitMsg(page, /^Folder added/), ['Folder added.', 'ok']);
+    assert.deepEqual(await waitMsg(page, /^Folder added/, 'scAddMsg'), ['Folder added.', 'ok']);
     assert.equal(await page.inputValue('#scFolderIn'), '');
     assert.deepEqual((await installRows(page)).map((r) => r[0]).sort(), ['EPTU', 'LIVE', 'PTU']);
     assert.equal(await page.isVisible('#scRunning'), true);
@@ -213,4 +215,19 @@ test('a restore that fails part-way changes nothing, says so, and the list shows
     fs.rmdirSync(layout);
     fs.writeFileSync(layout, kept);
   }
+});
+
+test('a Wine prefix typed with ~ is taken: the game is found a few folders down in its drive_c', async () => {
+  const prefix = path.join(s.sandbox.env.HOME, 'Prefixes', 'star citizen');
+  const hotfix = path.join(prefix, 'drive_c', 'Program Files', 'Roberts Space Industries', 'StarCitizen', 'HOTFIX');
+  fs.mkdirSync(path.join(hotfix, 'Bin64'), { recursive: true });
+  fs.mkdirSync(path.join(prefix, 'drive_c', 'windows', 'system32'), { recursive: true });
+  const page = await openView(s.browser, s.host.base + '/');
+  await page.fill('#scFolderIn', '~/Prefixes/star citizen');
+  await page.click('#scAdd');
+  assert.deepEqual(await waitMsg(page, /^Folder added/, 'scAddMsg'), ['Folder added.', 'ok']);
+  await page.waitForFunction(() => [...document.querySelectorAll('#scInstallRows tr')].some((tr) => tr.cells[0].textContent === 'HOTFIX'));
+  assert.deepEqual((await installRows(page)).find((r) => r[0] === 'HOTFIX'), ['HOTFIX', hotfix, 'Not yet', '0']);
+  assert.deepEqual(page.kvnErrors, []);
+  await page.close();
 });

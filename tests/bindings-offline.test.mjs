@@ -53,9 +53,45 @@ test('with the store gone and nothing cached the page says how to get the genera
     await giveFile(page, 'x56.pdf', await fillWithPdfLib('x56', FORM));
     assert.deepEqual(await message(page), ["The XML generators couldn't be loaded. Connect to the internet once so Korvane can fetch them from halvorn.com (it keeps a copy for next time).", 'bad']);
     assert.equal(await page.isHidden('#scReview'), true);
+    // a blank form: what happened and what to do first, the transfer's own line after it
+    await getForm(page);
+    const [said, kind] = await message(page);
+    assert.equal(kind, 'bad');
+    const [words, details] = said.split('\n');
+    assert.equal(words, `Could not get the blank form: Korvane can't reach the store (${store.storeHost}). Check the internet ` +
+      'connection, then try again. Once a form has come, Korvane keeps a copy and opens that when the store can\'t be reached.');
+    assert.match(details, new RegExp(`^Details: GET https://${store.storeHost.replace(/\./g, '\\.')}/downloads/starcitizen/Halvorn-X56-StarCitizen-BlankForm\\.pdf: `));
     assert.deepEqual(page.kvnErrors, []);
     await page.close();
   } finally {
     await host.stop();
+  }
+});
+
+// Clicks the X56 kit's "Get blank form" and waits for its message.
+async function getForm(page) {
+  await page.click('#scKits .scKit[data-kit="x56"] button[data-form]');
+  await page.waitForFunction(() => document.getElementById('scMsg').classList.contains('bad') ||
+    document.getElementById('scMsg').classList.contains('ok'));
+}
+
+test('a store that sends something other than the form: try again later, with what it sent', async () => {
+  const sandbox = makeSandbox('korvane-sc-');
+  const store = await startStore(sandbox.dir, { mode: 'html' });
+  const host = await startBindingsHost({ store, sandbox });
+  const browser = await launch();
+  try {
+    const page = await openView(browser, host.base + '/');
+    await getForm(page);
+    assert.deepEqual(await message(page), [`Could not get the blank form: the store (${store.storeHost}) sent something other ` +
+      `than the form, so nothing was saved. Try again later.\nDetails: ${store.storeHost} did not send a PDF`, 'bad']);
+    // the details stand on a line of their own
+    assert.equal(await page.$eval('#scMsg', (el) => getComputedStyle(el).whiteSpace), 'pre-line');
+    assert.deepEqual(page.kvnErrors, []);
+    await page.close();
+  } finally {
+    await browser.close();
+    await host.stop();
+    await store.stop();
   }
 });

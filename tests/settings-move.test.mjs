@@ -46,7 +46,7 @@ async function backUpOnA() {
     const context = await browser.newContext();
     const page = await openView(context, pc);
     assert.equal(await textOf(page, '#setPcName'), 'pc-a-host');
-    assert.equal(await textOf(page, '#setComputer'), 'Windows computer name: pc-a-host (used as the name until you set one)');
+    assert.equal(await textOf(page, '#setComputer'), 'Computer name: pc-a-host (used as the name until you set one)');
     assert.equal(await textOf(page, '#setShareState'), 'Not set. Backups stay on this PC and you move them by hand.');
     assert.equal(await page.locator('#setShareOpen').isVisible(), false);
     assert.equal(await textOf(page, '#setLatest'), 'This PC has not been backed up yet.');
@@ -54,7 +54,7 @@ async function backUpOnA() {
     await page.fill('#setNameIn', '  PC   A ');
     await page.click('#setNameSave');
     await waitText(page, '#setPcName', /^PC A$/);
-    assert.equal(await textOf(page, '#setComputer'), 'Windows computer name: pc-a-host');
+    assert.equal(await textOf(page, '#setComputer'), 'Computer name: pc-a-host');
     assert.equal(await textOf(page, '#setBackup'), 'Back up PC A');
 
     await page.fill('#setShareIn', ` "${shared.dir}/" `);
@@ -300,7 +300,7 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
         assert.equal(await page.locator('#setReviewBox').isVisible(), false);
         await page.click('.views button[data-view="test"]');
         await page.click('.views button[data-view="set"]');
-        await waitText(page, '#setShareState', /^Set, but this PC can't reach it right now\. Check the path, or that Dropbox \/ OneDrive is running\.$/);
+        await waitText(page, '#setShareState', /^Set, but this PC can't reach it right now\. Check the path, or that your sync program \(Dropbox, Nextcloud, Syncthing\) is running\.$/);
         assert.equal(await page.getAttribute('#setShareState', 'class'), 'setShareState bad');
         assert.equal(await page.locator('#setShareOpen').isVisible(), false);
         await shot(page, 'view-b-share-gone');

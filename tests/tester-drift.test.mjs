@@ -109,24 +109,75 @@ test('a run stops, says so and lets go of the page when its pad goes away', asyn
   }
 });
 
-test('a run whose frames stop while measuring stops and says the window was hidden; frames back, a new run finishes', async () => {
-  const { page, p } = await open(PAD);
+// Frames of the driven clock that come `gaps` ms apart: a jump fires the
+// one frame that was due, at its end.
+async function slowFrames(page, gaps) {
+  for (const gap of gaps) await page.clock.fastForward(gap);
+}
+
+const hidePage = (page, hidden) => page.evaluate((h) => {
+  if (h) Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+  else delete document.visibilityState;
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+test('hidden means the page was hidden or its frames stopped; a new run then finishes', async () => {
+  const HIDDEN = 'Drift test stopped: the window was hidden while measuring. Keep Korvane in view and run it again.';
+  const cases = [
+    // name, what happens 2 s into measuring
+    ['no frames for 3 s while the clock runs on', (page) => slowFrames(page, [3000])],
+    ['the page reports itself hidden', (page) => hidePage(page, true)],
+    ['the page is hidden during the countdown', null],
+  ];
+  for (const [name, hide] of cases) {
+    const { page, p } = await open(PAD);
+    await page.click('#btnDrift');
+    if (hide) {
+      for (let k = 0; k < 5; k++) await driftSecond(page, p); // the countdown, then 2 s of samples
+      assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay on', name);
+      await hide(page, p);
+    } else {
+      await driftSecond(page, p);
+      await hidePage(page, true);
+    }
+    // stopped at once, without waiting for a frame
+    assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay', name);
+    assert.equal(await page.locator('#driftResult').textContent(), HIDDEN, name);
+    assert.equal(await page.evaluate(() => sess().drift), null, name);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift', `${name}: focus goes back to the button`);
+    await hidePage(page, false);
+    await page.click('#btnDrift');
+    for (let k = 0; k < 8; k++) await driftSecond(page, p);
+    assert.equal(await page.locator('#driftResult .driftHead .pill').first().textContent(), 'No drift detected', name);
+    assert.equal(await page.locator('#driftResult .driftStop').count(), 0, `${name}: a finished run clears the stop message`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift', name);
+    assert.deepEqual(page.kvnErrors, [], name);
+    await page.close();
+  }
+});
+
+test('slow frames in plain view are no hidden window: the result comes with the frame rate seen', async () => {
+  const { page, p } = await open({ ...PAD, axisValues: [0.02, 0, 0, 0, 0, 0] });
   await page.click('#btnDrift');
-  for (let k = 0; k < 5; k++) await driftSecond(page, p); // the countdown, then 2 s of samples
-  assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay on');
-  // the window is hidden: no frames for a second while the clock runs on
-  await page.clock.fastForward(1000);
-  await p.frames();
+  for (let k = 0; k < 3; k++) await driftSecond(page, p);
+  // a busy PC: frames 117 to 950 ms apart for the five seconds
+  await slowFrames(page, [117, 950, 300, 600, 117, 950, 450, 800, 700, 300]);
   assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay');
-  assert.equal(await page.locator('#driftResult').textContent(),
-    'Drift test stopped: the window was hidden while measuring. Keep Korvane in view and run it again.');
-  assert.equal(await page.evaluate(() => sess().drift), null);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift', 'focus goes back to the button');
+  const note = await page.locator('#driftResult .driftSlow').textContent();
+  const m = /^Frames came slowly during the test \(about (\d+) a second, up to (\d+) ms apart\), so each axis was read only (\d+) times and short twitches may be missed\. Close other programs \(the game too, if it runs\) and keep Korvane in front, then run the test again for a surer result\.$/.exec(note);
+  assert.ok(m, note);
+  assert.equal(Number(m[1]), 2);
+  assert.ok(Number(m[2]) >= 950 && Number(m[2]) < 970, note);
+  assert.equal(await page.locator('#driftResult .driftStop').count(), 0);
+  assert.deepEqual((await page.locator('#driftResult tbody tr').first().locator('td').allTextContents()).slice(0, 2), ['X (0)', '0.020']);
+
+  // Frames so rare that too few samples came: the run stops and says why.
   await page.click('#btnDrift');
-  for (let k = 0; k < 8; k++) await driftSecond(page, p);
-  assert.equal(await page.locator('#driftResult .driftHead .pill').first().textContent(), 'No drift detected');
-  assert.equal(await page.locator('#driftResult .driftStop').count(), 0, 'a finished run clears the stop message');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDrift');
+  for (let k = 0; k < 3; k++) await driftSecond(page, p);
+  await slowFrames(page, [1900, 1900, 1900]);
+  assert.equal(await page.locator('#overlay').getAttribute('class'), 'overlay');
+  assert.match(await page.locator('#driftResult .driftStop').textContent(),
+    /^Drift test stopped: frames came too slowly to judge the axes \(fewer than one a second, up to 19\d\d ms apart\)\. Close other programs/);
   assert.deepEqual(page.kvnErrors, []);
   await page.close();
 });

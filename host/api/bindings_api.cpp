@@ -5,9 +5,11 @@
 #include "bindings_backup.h"
 #include "discovery.h"
 #include "files.h"
+#include "game_folder.h"
 #include "folders.h"
 #include "letter_case.h"
 #include "platform.h"
+#include "system_words.h"
 #include "text.h"
 
 const char* const kNotOnTheList =
@@ -35,11 +37,9 @@ void addFolder(const HttpRequest& req, HttpResponse& res) {
   std::string folder;
   if (!readJSON(req, {{"Folder", &folder}})) return jsonError(res, 400, "bad request");
   // The system would see only the part before a NUL, and the checks with it.
-  auto root = folder.find('\0') == std::string::npos ? starCitizenRoot(folder) : std::string();
-  if (root.empty())
-    return jsonError(res, 400,
-                     "No StarCitizen folder there. Pick the folder that holds StarCitizen (usually Roberts Space "
-                     "Industries), or the LIVE folder itself.");
+  auto root = folder.find('\0') == std::string::npos ? gameRootFrom(platform::expandHome(cleanPath(folder)))
+                                                      : std::string();
+  if (root.empty()) return jsonError(res, 400, noGameFolderText());
   auto saved = changeSettings([&](Settings& s) {
     auto libs = s.Libraries.value_or(std::vector<std::string>{});
     for (const auto& known : libs)
@@ -90,10 +90,7 @@ void installLayout(const HttpRequest& req, HttpResponse& res) {
       why += safetyBackupAdvice(backup, kRestoreBindingsHow);
     else
       why += "; nothing was changed";
-    return jsonError(res, 400,
-                     "Could not save it there: " + why +
-                         ". If Star Citizen is installed under Program Files, run Korvane as administrator once, or "
-                         "save the XML and copy it in.");
+    return jsonError(res, 400, "Could not save it there: " + why + installRefusedHint(target));
   }
   Json out = Json::object();
   out["backup"] = backup;
@@ -125,7 +122,12 @@ void restore(const HttpRequest& req, HttpResponse& res) {
                      "Close Star Citizen first. The game rewrites its bindings when it exits, which would undo the "
                      "restore.");
   auto result = restoreBackup(name, *in);
-  if (!result.ok()) return jsonError(res, 400, result.Error);
+  // Windows passes the backup layer's text on as it is.
+  if (!result.ok())
+    return jsonError(res, 400,
+                     windowsWords() || result.Error.rfind("could not write", 0) != 0
+                         ? result.Error
+                         : result.Error + restoreRefusedHint(result.Error, in->Path));
   Json out = Json::object();
   out["restored"] = textsOrNull(result.Written);
   out["safety"] = result.SafetyBackup;

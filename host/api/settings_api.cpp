@@ -9,6 +9,7 @@
 #include "folders.h"
 #include "platform.h"
 #include "settings_backup.h"
+#include "system_words.h"
 #include "text.h"
 
 namespace {
@@ -116,10 +117,7 @@ void restore(const HttpRequest& req, HttpResponse& res) {
   auto result = restoreSettings(r.Name, r.Parts.value_or(std::vector<std::string>{}), *in);
   if (!result.ok()) {
     auto text = result.Error;
-    if (text.rfind("could not write", 0) == 0)
-      text +=
-          ". If Star Citizen is installed under Program Files, close Korvane, right-click it and pick Run as "
-          "administrator, then restore again.";
+    if (text.rfind("could not write", 0) == 0) text += restoreRefusedHint(text, in->Path);
     return jsonError(res, 400, text);
   }
   Json out = Json::object();
@@ -188,9 +186,8 @@ Result<std::string> checkShareDir(std::string_view dir) {
   while (!text.empty() && text.back() == '"') text.pop_back();
   text = trimSpace(text);
   if (text.empty()) return std::string();
-  const auto missing =
-      "That folder doesn't exist on this PC. Copy the full path from File Explorer's address bar, for example "
-      "D:\\Dropbox\\Star Citizen Backups.";
+  text = platform::expandHome(text);
+  const auto missing = missingFolderText();
   // The system would see only the part before a NUL.
   if (text.find('\0') != std::string::npos) return fault(missing);
 

@@ -9,6 +9,7 @@
 #include "files.h"
 #include "folders.h"
 #include "platform.h"
+#include "system_words.h"
 #include "text.h"
 
 const std::map<std::string, std::string, std::less<>> genScripts = {
@@ -59,8 +60,9 @@ Result<platform::HttpsAnswer> askStore(const std::string& host, const std::strin
 
 Result<std::string> fetchFrom(const std::string& host, const std::string& path, std::size_t limit) {
   auto answer = askStore(host, path, limit);
-  if (!answer) return fault(answer.error());
-  if (answer->Status != 200) return fault(host + " answered " + std::to_string(answer->Status));
+  if (!answer) return fault(answer.error(), ErrorKind::NoConnection);
+  if (answer->Status != 200)
+    return fault(host + " answered " + std::to_string(answer->Status), ErrorKind::WrongAnswer);
   return std::move(answer->Body);
 }
 
@@ -116,6 +118,22 @@ std::string stampedName(std::string name) {
   return name + "-" + stamp + ".pdf";
 }
 
+// Elsewhere than on Windows, a store that cannot be reached or sends
+// something else is said in a player's words, with the transfer's own line
+// after it for a bug report.
+std::string formFailureText(const std::string& error, ErrorKind kind) {
+  const std::string prefix = "Could not get the blank form: ";
+  if (windowsWords() || (kind != ErrorKind::NoConnection && kind != ErrorKind::WrongAnswer)) return prefix + error;
+  auto host = storeHost();
+  if (kind == ErrorKind::NoConnection)
+    return prefix + "Korvane can't reach the store (" + host +
+           "). Check the internet connection, then try again. Once a form has come, Korvane keeps a copy and opens "
+           "that when the store can't be reached.\nDetails: " +
+           error;
+  return prefix + "the store (" + host +
+         ") sent something other than the form, so nothing was saved. Try again later.\nDetails: " + error;
+}
+
 void genRoute(const HttpRequest& req, HttpResponse& res) {
   std::string_view kit = req.path;
   if (kit.starts_with("/gen/")) kit.remove_prefix(5);
@@ -133,7 +151,7 @@ void formRoute(const HttpRequest& req, HttpResponse& res) {
   std::string kit;
   if (!readJSON(req, {{"Kit", &kit}})) return jsonError(res, 400, "bad request");
   auto saved = formPath(kit);
-  if (!saved) return jsonError(res, 400, "Could not get the blank form: " + saved.error());
+  if (!saved) return jsonError(res, 400, formFailureText(saved.error(), saved.errorKind()));
   platform::shellOpen(*saved);
   jsonOut(res, 200, Json{{"saved", *saved}});
 }
@@ -176,9 +194,9 @@ Result<generatorScript> generator(const std::string& kit) {
     return generatorScript{std::move(live->Body), "live"};
   }
   if (cached) return generatorScript{std::move(*cached), "cached"};
-  if (!live) return fault(live.error());
-  if (live->Status != 200) return fault(host + " answered " + std::to_string(live->Status));
-  return fault("unexpected file from " + host);
+  if (!live) return fault(live.error(), ErrorKind::NoConnection);
+  if (live->Status != 200) return fault(host + " answered " + std::to_string(live->Status), ErrorKind::WrongAnswer);
+  return fault("unexpected file from " + host, ErrorKind::WrongAnswer);
 }
 
 Result<std::string> formPath(const std::string& key) {
@@ -204,8 +222,8 @@ Result<std::string> formPath(const std::string& key) {
     return fromPath(target);
   }
   if (pathExists(plain)) return fromPath(plain);
-  if (!pdf) return fault(pdf.error());
-  return fault(host + " did not send a PDF");
+  if (!pdf) return fault(pdf.error(), pdf.errorKind());
+  return fault(host + " did not send a PDF", ErrorKind::WrongAnswer);
 }
 
 void registerStore(Router& router, const Guard& guard) {

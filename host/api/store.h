@@ -38,8 +38,8 @@ extern const std::set<std::string, std::less<>> storePages;
 std::string storeHost();
 
 /// The store's answer to a GET of `path` (relative, may carry a query): at
-/// most `limit` bytes of a 200 answer. Errors: the transport's own text, or
-/// "<host> answered <status>".
+/// most `limit` bytes of a 200 answer. Errors: the transport's own text
+/// (kind NoConnection), or "<host> answered <status>" (kind WrongAnswer).
 Result<std::string> fetchSite(const std::string& path, std::size_t limit);
 
 struct generatorScript {
@@ -56,7 +56,7 @@ Result<generatorScript> generator(const std::string& kit);
 /// path; an earlier copy stands in when the store fails. A different file
 /// under the plain name is never overwritten: the new one gets a
 /// time-stamped name. Errors: "unknown kit", the fetch's error, "<host> did
-/// not send a PDF", or the write's error.
+/// not send a PDF" (kind WrongAnswer), or the write's error.
 Result<std::string> formPath(const std::string& key);
 
 /// Registers "/gen/", "/api/form" and "/api/site", each behind the guard.

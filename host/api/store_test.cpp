@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "folders.h"
+#include "system_words.h"
 #include "test_sandbox.h"
 
 namespace {
@@ -402,16 +403,30 @@ TEST_F(Store, FormFailures) {
   EXPECT_EQ(error(call("POST", "/api/form", "")), "bad request");
   EXPECT_EQ(error(call("POST", "/api/form", R"({"kit": 5})")), "bad request");
 
+  // Windows keeps the transfer's own words after the prefix; elsewhere a
+  // player's sentence comes first and the transfer's line follows it.
+  const bool windows = windowsWords();
   put(kFormPath, "<html>not here</html>");
   auto res = call("POST", "/api/form", R"({"kit": "x56"})");
   EXPECT_EQ(res.status, 400);
-  EXPECT_EQ(error(res), prefix + s->host + " did not send a PDF");
+  if (windows)
+    EXPECT_EQ(error(res), prefix + s->host + " did not send a PDF");
+  else
+    EXPECT_EQ(error(res), prefix + "the store (" + s->host +
+                              ") sent something other than the form, so nothing was saved. Try again later.\n"
+                              "Details: " + s->host + " did not send a PDF");
   EXPECT_TRUE(formFiles().empty());
 
   s->stop();
   res = call("POST", "/api/form", R"({"kit": "x56"})");
   EXPECT_EQ(res.status, 400);
-  EXPECT_TRUE(error(res).starts_with(prefix + "GET https://" + s->host + "/")) << res.body;
+  if (windows) {
+    EXPECT_TRUE(error(res).starts_with(prefix + "GET https://" + s->host + "/")) << res.body;
+  } else {
+    EXPECT_TRUE(error(res).starts_with(prefix + "Korvane can't reach the store (" + s->host +
+                                       "). Check the internet connection, then try again.")) << res.body;
+    EXPECT_NE(error(res).find("\nDetails: GET https://" + s->host + "/"), std::string::npos) << res.body;
+  }
 
   // An earlier copy stands in while the store cannot be reached.
   box_.write(fromPath(formsDir() / kFormName), "%PDF earlier\n");
@@ -419,6 +434,17 @@ TEST_F(Store, FormFailures) {
   EXPECT_EQ(res.status, 200) << res.body;
   EXPECT_EQ(res.body, jsonText(Json{{"saved", fromPath(formsDir() / kFormName)}}) + "\n");
   EXPECT_EQ(readText(formsDir() / kFormName), "%PDF earlier\n");
+
+  // A store that answers, but with an error status.
+  fs::remove(formsDir() / kFormName);
+  auto failing = store("--mode 500");
+  REQUIRE_STORE(failing);
+  res = call("POST", "/api/form", R"({"kit": "x56"})");
+  EXPECT_EQ(res.status, 400);
+  EXPECT_EQ(error(res), windows ? prefix + failing->host + " answered 500"
+                                : prefix + "the store (" + failing->host +
+                                      ") sent something other than the form, so nothing was saved. Try again "
+                                      "later.\nDetails: " + failing->host + " answered 500");
 }
 
 TEST_F(Store, SiteOpensOnlyTheListedPages) {

@@ -10,6 +10,8 @@ enum class ErrorKind {
   Other,
   TooLarge,      // a read stopped at its size limit
   PartlyWritten,  // a change of several files failed and could not all be undone
+  NoConnection,   // a server could not be reached: no answer came
+  WrongAnswer,    // a server answered, but not with what was asked for
 };
 
 struct Error {

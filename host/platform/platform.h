@@ -50,6 +50,30 @@ std::string localAppDataFallback();
 /// own app-data folder, which the POSIX side follows.
 std::string windowProfileFolder(const std::string& appData);
 
+/// The system whose words the texts use: "windows" or "linux". Programs,
+/// places and permissions are named the way that system's players know them.
+std::string_view systemName();
+
+/// Why this user may not write at `path`, in one or two sentences that name
+/// the nearest part of the path that exists, its owner and mode, and how to
+/// give it to the user (POSIX). Empty text when the system lets the user
+/// write there (the failure then lies elsewhere), and always on Windows,
+/// whose texts send the player to the administrator instead.
+std::string writeRefusal(const std::string& path);
+
+/// The primary screen's work area (the screen without its task bars) in the
+/// units of a browser's --window-size, or nothing when the system does not
+/// say (on POSIX the page fits its window itself).
+std::optional<std::pair<int, int>> screenWorkArea();
+
+/// A folder as the player typed it, with a leading "~" made the home folder
+/// (POSIX, from HOME); unchanged on Windows, where "~" means nothing.
+std::string expandHome(std::string_view path);
+
+/// Whether a start whose window never showed is told on screen (POSIX:
+/// a missing browser is common there); Windows ends quietly by the idle rule.
+bool tellsMissingWindow();
+
 /// Browser programs that can show an app window, best first; only
 /// candidates whose location is known are listed.
 std::vector<std::string> browserCandidates();

@@ -3,6 +3,7 @@
 // recipe (HOME plus those variables) works for the whole host.
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -186,6 +187,71 @@ std::string localAppDataFallback() {
 }
 
 std::string windowProfileFolder(const std::string& appData) { return appData + "/WebView"; }
+
+std::string_view systemName() { return "linux"; }
+
+namespace {
+
+// "drwxr-xr-x", as ls writes it.
+std::string modeText(mode_t m) {
+  std::string t = S_ISDIR(m) ? "d" : "-";
+  const char* letters = "rwxrwxrwx";
+  for (int bit = 0; bit < 9; ++bit) t += (m & (0400 >> bit)) ? letters[bit] : '-';
+  return t;
+}
+
+std::string userName(uid_t uid) {
+  struct passwd pw {};
+  struct passwd* found = nullptr;
+  char buf[1024];
+  if (::getpwuid_r(uid, &pw, buf, sizeof buf, &found) == 0 && found && found->pw_name) return found->pw_name;
+  return "user " + std::to_string(uid);
+}
+
+// Single quotes for a shell command line, each quote inside closed, escaped
+// and reopened.
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
+std::string writeRefusal(const std::string& path) {
+  // The part of the path that exists: the file itself, else the nearest
+  // folder above it, which is where a new file or folder would go.
+  std::string at = path;
+  struct stat st {};
+  while (::stat(at.c_str(), &st) != 0) {
+    auto slash = at.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    at = slash == 0 ? "/" : at.substr(0, slash);
+    if (at == "/" && ::stat(at.c_str(), &st) != 0) return "";
+  }
+  int want = S_ISDIR(st.st_mode) ? (W_OK | X_OK) : W_OK;
+  if (::access(at.c_str(), want) == 0) return "";
+  if (errno == EROFS) return at + " is on a drive that is mounted read-only.";
+  auto me = userName(::geteuid());
+  if (st.st_uid != ::geteuid()) {
+    return at + " belongs to " + userName(st.st_uid) + " (" + modeText(st.st_mode) + "), so your user " + me +
+           " may not write there. Give it to " + me + " with: sudo chown -R " + me + " " + shellQuoted(at);
+  }
+  return at + " is read-only (" + modeText(st.st_mode) + "). Make it writable with: chmod -R u+w " +
+         shellQuoted(at);
+}
+
+std::optional<std::pair<int, int>> screenWorkArea() { return std::nullopt; }
+
+std::string expandHome(std::string_view path) {
+  if (path == "~" || path.starts_with("~/")) {
+    auto home = homeDir();
+    if (!home.empty()) return home + std::string(path.substr(1));
+  }
+  return std::string(path);
+}
+
+bool tellsMissingWindow() { return true; }
 
 std::vector<std::string> browserCandidates() {
   std::vector<std::string> found;

@@ -218,6 +218,24 @@ std::string windowProfileFolder(const std::string&) {
   return base.empty() ? std::string("Korvane\\WebView") : base + "\\Korvane\\WebView";
 }
 
+std::string_view systemName() { return "windows"; }
+
+std::string writeRefusal(const std::string&) { return ""; }
+
+std::optional<std::pair<int, int>> screenWorkArea() {
+  // The process declares no DPI awareness, so the rectangle comes in the
+  // scaled units that the browser's --window-size takes too.
+  RECT r{};
+  if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0)) return std::nullopt;
+  int w = r.right - r.left, h = r.bottom - r.top;
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return std::make_pair(w, h);
+}
+
+std::string expandHome(std::string_view path) { return std::string(path); }
+
+bool tellsMissingWindow() { return false; }
+
 std::vector<std::string> browserCandidates() {
   static const std::pair<const char*, const char*> kCandidates[] = {
       {"ProgramFiles(x86)", "Microsoft\\Edge\\Application\\msedge.exe"},

@@ -2,12 +2,23 @@
 /// The app window: a Chromium-based browser in app mode with Korvane's own
 /// profile folder, else the default browser.
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
 
-/// The browser arguments for the page URL and the profile folder.
+/// The size of a first window: 1420 x 960, at most the screen's work area
+/// when the system tells it.
+std::pair<int, int> firstWindowSize(const std::optional<std::pair<int, int>>& workArea);
+
+/// Whether the browser profile remembers an app window's place and size:
+/// the player's own size then stands, and no --window-size overrides it.
+bool profileRemembersWindow(const std::string& profile);
+
+/// The browser arguments for the page URL and the profile folder; the window
+/// size only when the profile remembers none.
 std::vector<std::string> browserArguments(const std::string& url, const std::string& profile);
 
 /// Starts the first browser candidate that exists and starts; returns its

@@ -2,9 +2,11 @@
 // the review of every control against the action the kit's generator
 // matched, and the layout's install, download or folder.
 import { HAS_API } from '../api/run.js';
+import { hostSystem } from '../api/system.js';
 import { call, esc, say } from '../api/call.js';
 import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
 import { choose, conflictText, countRows, optionText, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
+import { hasPdfHeader } from './pdf-header.js';
 import { filesChanged, on, shared } from './state.js';
 
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
@@ -23,12 +25,13 @@ const $ = (id) => document.getElementById(id);
 export function formMarkup() {
   return '<div class="card">' +
     '<div class="cardHead"><h3>Turn your filled form into a layout</h3><span class="hint">The PDF is read on this PC. Nothing is uploaded.</span></div>' +
+    // the message line sits above the drop zone: its texts point down at it
+    '<div class="scLine" id="scMsg" hidden></div>' +
     '<div class="scDrop" id="scDrop" role="button" tabindex="0">' +
       '<div><b>Drop your filled-in form here</b> or click to choose it</div>' +
       '<small>Any Halvorn Star Citizen form: X56, SOL-R 2, SOL-R 4, G PRO yoke, Xbox, PS5, T.16000M, VIRPIL</small>' +
       '<input type="file" id="scFile" accept=".pdf,application/pdf" hidden>' +
     '</div>' +
-    '<div class="scLine" id="scMsg" hidden></div>' +
     '<div class="scReview" id="scReview" hidden>' +
       '<div class="scReviewHead"><b id="scKitName"></b><span class="hint" id="scSummary"></span>' +
         '<button type="button" id="scClear">Clear</button></div>' +
@@ -146,6 +149,7 @@ export function fillTargets() {
 async function handleFile(file) {
   if (!file) return;
   if (!/\.pdf$/i.test(file.name || '') && file.type !== 'application/pdf') {
+    dropReview();
     say('scMsg', "That isn't a PDF. Drop the filled-in Halvorn form.", 'bad');
     return;
   }
@@ -154,7 +158,18 @@ async function handleFile(file) {
   try {
     startGenerators();
     const bytes = await file.arrayBuffer();
-    const fields = await readFields(bytes);
+    // A reader that cannot load says so in its own words, before any file
+    // is judged.
+    await pdfLib();
+    let fields;
+    try {
+      fields = await readFields(bytes);
+    } catch (e) {
+      // Whatever it was, it is not the form under review: that review goes,
+      // so nothing of it can be installed by mistake.
+      dropReview();
+      throw unreadable(e, file, bytes);
+    }
     const { kit, gen } = await whichKit(Object.keys(fields));
     const values = {};
     let filled = 0;
@@ -180,6 +195,19 @@ async function handleFile(file) {
   }
 }
 
+// A file pdf-lib could not read. On Windows pdf-lib's own words, as they
+// always were; elsewhere what it means for the player, with pdf-lib's line
+// after it for a bug report.
+function unreadable(e, file, bytes) {
+  const technical = (e && e.message) || '';
+  if (hostSystem() !== 'linux') return new Error(technical || 'Could not read that PDF.');
+  const name = file && file.name ? '“' + file.name + '”' : 'That file';
+  const said = hasPdfHeader(bytes)
+    ? name + " is a PDF that Korvane can't read: it may be damaged or only partly saved. Save the form again from your PDF program and drop it here."
+    : name + " isn't a PDF form, whatever its name says. Drop the Halvorn form you filled in and saved from your PDF program.";
+  return new Error(technical ? said + '\nDetails: ' + technical : said);
+}
+
 // Smoothly to the review's top, just below the sticky header (which wraps to
 // two rows in a narrow window).
 function scrollToReview() {
@@ -189,10 +217,15 @@ function scrollToReview() {
   window.scrollTo({ top: Math.max(0, top), behavior: 'smooth' });
 }
 
-function clearReview() {
+function dropReview() {
   current = null;
   $('scReview').hidden = true;
   $('scRows').innerHTML = '';
+  $('scKitName').textContent = '';
+}
+
+function clearReview() {
+  dropReview();
   say('scMsg', 'Cleared. Your form was never uploaded and nothing was kept.', 'ok');
 }
 
@@ -243,6 +276,8 @@ async function install() {
     say('scResult', text, 'ok');
   } catch (e) {
     say('scResult', e.message, 'bad');
+    // A failed write may leave the safety backup it made first: list it.
+    filesChanged();
   } finally {
     // Failed or not: a failed install keeps its safety backup, listed.
     filesChanged();

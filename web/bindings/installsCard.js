@@ -3,6 +3,7 @@
 // second click.
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
+import { WORDS } from '../api/system.js';
 import { filesChanged, on, setInstalls, shared } from './state.js';
 
 const ARM_MS = 4000;
@@ -26,9 +27,10 @@ export function installsMarkup() {
       '<tbody id="scInstallRows"></tbody></table>' +
     '<p class="note" id="scNoInstall" hidden>No Star Citizen install found yet. Add the folder that holds StarCitizen (usually Roberts Space Industries).</p>' +
     '<div class="scAddRow" id="scAddRow">' +
-      '<input type="text" id="scFolderIn" placeholder="For example D:\\Games\\Roberts Space Industries" spellcheck="false" aria-label="Star Citizen folder">' +
+      '<input type="text" id="scFolderIn" placeholder="' + esc(WORDS.windows.folderExample) + '" data-words-placeholder="folderExample" spellcheck="false" aria-label="Star Citizen folder" aria-describedby="scAddMsg">' +
       '<button type="button" id="scAdd">Add folder</button><button type="button" id="scRefresh">Refresh</button>' +
     '</div>' +
+    '<div class="scLine" id="scAddMsg" role="status" hidden></div>' +
     '</div>' +
     '<div class="card">' +
     '<div class="cardHead"><h3>Backups</h3><span class="hint" id="scBackupNote"></span></div>' +
@@ -215,13 +217,15 @@ async function addFolder() {
   if (!folder) return;
   const button = $('scAdd');
   button.disabled = true;
+  say('scAddMsg', '');
   try {
     const answer = await call('/api/sc/addfolder', { folder });
     field.value = '';
     renderInstalls(answer.installs || [], running);
-    say('scBackMsg', 'Folder added.', 'ok');
+    say('scAddMsg', 'Folder added.', 'ok');
   } catch (e) {
-    fail(e);
+    // beside the field the player typed in
+    say('scAddMsg', e.message, 'bad');
   }
   button.disabled = false;
 }

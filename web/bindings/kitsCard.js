@@ -2,6 +2,7 @@
 // connected pads belong to, and the blank form and kit page buttons.
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
+import { WORDS } from '../api/system.js';
 import { FORM_URL, SITE, foundKits, formsToOffer, kitOrder, kitsNote } from './kits.js';
 
 const TICK_MS = 1500;
@@ -10,14 +11,14 @@ const FORM_BUTTON_RESET_MS = 1800;
 export function introMarkup() {
   const steps = [
     ['1. Get the form', 'Press a button on each controller, then get the blank form of the kit that lights up below.'],
-    ['2. Fill it in', 'Open the PDF in Edge or Acrobat, write an action into each box you want to use, and save it.'],
+    ['2. Fill it in', WORDS.windows.fillIn, 'fillIn'],
     ['3. Make the XML', 'Drop the saved form here, check the matches, then install it or save the file.'],
     ['4. Load it in game', 'Press ~ in Star Citizen and run the command shown, or pick the profile under Options, Keybindings, Control Profiles.'],
   ];
   return '<div class="card scIntro">' +
     '<div class="cardHead"><h3>Star Citizen bindings</h3></div>' +
     '<p class="note">Get the right blank form for your controllers, fill it in, and Korvane turns it into a Star Citizen layout file and installs it into the game. It also backs up your bindings and restores them.</p>' +
-    '<ol class="scSteps">' + steps.map(([t, d]) => '<li><b>' + esc(t) + '</b><span>' + esc(d) + '</span></li>').join('') + '</ol>' +
+    '<ol class="scSteps">' + steps.map(([t, d, key]) => '<li><b>' + esc(t) + '</b><span' + (key ? ' data-words="' + esc(key) + '"' : '') + '>' + esc(d) + '</span></li>').join('') + '</ol>' +
     '</div>';
 }
 

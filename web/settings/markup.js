@@ -22,11 +22,11 @@ export const FRAME = `
       <div class="ptitle">Shared backup folder <span class="setMute">(optional, recommended)</span></div>
       <div id="setShareState" class="setShareState"></div>
       <div class="setRow">
-        <input id="setShareIn" type="text" placeholder="Paste a Dropbox or OneDrive folder path" autocomplete="off">
+        <input id="setShareIn" type="text" placeholder="Paste a Dropbox or OneDrive folder path" data-words-placeholder="shareExample" autocomplete="off">
         <button type="button" id="setShareUse">Use this folder</button>
         <button type="button" id="setShareOpen" hidden>Open</button>
       </div>
-      <div class="setSmall">Set the same Dropbox or OneDrive folder on every PC. A backup made on one PC then shows up on the others by itself. Leave empty to keep backups only on this PC.</div>
+      <div class="setSmall" data-words="shareNote">Set the same Dropbox or OneDrive folder on every PC. A backup made on one PC then shows up on the others by itself. Leave empty to keep backups only on this PC.</div>
     </div>
   </div>
   <div id="setRunning" class="setNotice warn" hidden>Star Citizen is running. Close it first: the game writes its settings when it exits, so a backup made now misses your latest changes and a restore would be undone.</div>
@@ -79,7 +79,7 @@ export const FRAME = `
   </div>
   <div id="setTMsg" class="setMsg" role="status" hidden></div>
   <div class="setAdvice">
-    <p><b>Stick and throttle swapped on the new PC?</b> Windows numbers controllers in the order it finds them, so the new PC can see the X56 throttle as joystick 1 and the stick as joystick 2. If the binds work but are on the wrong device, press ~ in game and run <code>pp_resortdevices joystick 1 2</code>. To see the order in which the game found the devices, run <code>i_DumpDeviceInformation</code>.</p>
+    <p><b>Stick and throttle swapped on the new PC?</b> <span data-words="deviceOrder">Windows numbers controllers in the order it finds them</span>, so the new PC can see the X56 throttle as joystick 1 and the stick as joystick 2. If the binds work but are on the wrong device, press ~ in game and run <code>pp_resortdevices joystick 1 2</code>. To see the order in which the game found the devices, run <code>i_DumpDeviceInformation</code>.</p>
     <p><b>Different monitor?</b> Screen resolution and window mode come from the backed up PC. If the new screen is different, set them again in Options, Graphics.</p>
     <p><b>Undo:</b> every restore first saves what was on this PC as a "before restore" backup, listed above under this PC's name.</p>
   </div>

@@ -3,6 +3,7 @@
 // shows the state, keeps the user's choices across reloads and sends them.
 import { call, esc, say } from '../api/call.js';
 import { HAS_API } from '../api/run.js';
+import { learnSystem, words } from '../api/system.js';
 import { backedUpText, fmtWhen, latestOwnBackup, madeOn, pickBackup, restoredText } from './labels.js';
 import { FRAME } from './markup.js';
 import { reviewMarkup } from './review.js';
@@ -52,7 +53,7 @@ function chosenInstall(select) {
 function drawThisPc() {
   const pc = ST.pc;
   $('setPcName').textContent = pc.name || '';
-  $('setComputer').textContent = 'Windows computer name: ' + (pc.computer || '') +
+  $('setComputer').textContent = words().computerName + (pc.computer || '') +
     (pc.custom ? '' : ' (used as the name until you set one)');
   const field = $('setNameIn');
   if (document.activeElement !== field) field.value = pc.custom || '';
@@ -69,7 +70,7 @@ function drawShare() {
     line.textContent = 'Backups are saved to and read from this folder.';
     line.classList.add('ok');
   } else {
-    line.textContent = "Set, but this PC can't reach it right now. Check the path, or that Dropbox / OneDrive is running.";
+    line.textContent = words().shareUnreachable;
     line.classList.add('bad');
   }
   $('setShareOpen').hidden = !share.ok;
@@ -385,6 +386,8 @@ export async function setRefresh() {
     standAlone();
     return;
   }
+  // the computer's line names the system's own words
+  await learnSystem();
   let mine = load();
   latestLoad = mine;
   await mine;

@@ -10,8 +10,9 @@ import { ringSVG } from '../shell/ring.js';
 import { lsGet, lsSet } from '../shell/storage.js';
 import { VERSION, showVersion } from '../shell/version.js';
 import { startViews } from '../shell/views.js';
+import { fitWindow } from '../shell/window-fit.js';
 import { onProfileChange, refreshDevices, resetSession, selectPad } from './devices.js';
-import { startDrift } from './drift.js';
+import { onPageVisibility, startDrift } from './drift.js';
 import { inGameState, startInGame } from './ingame.js';
 import { tick } from './frame-loop.js';
 import { pads } from './gamepads.js';
@@ -21,10 +22,13 @@ import { rumble } from './rumble.js';
 import { saveReport } from './save-report.js';
 import { track } from './session.js';
 import { $, pad, sess, sessions, ui } from './state.js';
-import { onResize, onStickChange, onStickClick } from './stick-lab.js';
+import { onStickChange, onStickClick } from './stick-lab.js';
 
 // First: a page error further on must not leave the host without its ping.
 startHeartbeat();
+// Only the app's own window: a browser tab is the player's to size.
+// A window not shown yet may report no size: then again once loaded.
+if (HAS_API && !fitWindow()) window.addEventListener('load', () => fitWindow(), { once: true });
 
 Object.assign(globalThis, {
   VERSION, HAS_API, pads, ringSVG, lsGet, lsSet,
@@ -46,12 +50,10 @@ function startTester() {
   $('sticks').addEventListener('change', onStickChange);
   $('sticks').addEventListener('click', onStickClick);
   $('btnDrift').addEventListener('click', startDrift);
+  document.addEventListener('visibilitychange', onPageVisibility);
   for (const b of document.querySelectorAll('[data-rumble]')) b.addEventListener('click', () => rumble(b.dataset.rumble));
   $('btnReport').addEventListener('click', saveReport);
   startInGame();
-  window.addEventListener('resize', onResize);
-  // canvases built while another view was shown got the fallback size
-  document.addEventListener('kvnview', onResize);
   window.addEventListener('gamepadconnected', refreshDevices);
   window.addEventListener('gamepaddisconnected', refreshDevices);
   ui.rateWindowStart = performance.now();

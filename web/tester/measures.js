@@ -148,6 +148,37 @@ export function driftDeadzone(worst) {
   return Math.min(DZ_MAX, Math.ceil(worst * 100 - 1e-9) + 2);
 }
 
+// How fast frames came during a run. The page samples once a frame: on a
+// busy PC (the game running, say) frames can come 100 ms to a second apart
+// while the window is in plain view. That is no hidden window, but fewer
+// samples, which the player is told about. Frames that stop for longer than
+// NO_FRAMES_MS are taken for a window that was hidden.
+export const NO_FRAMES_MS = 2000;
+const SLOW_RATE = 20; // frames a second
+const TOO_FEW_RATE = 1; // below this, too few samples to judge anything
+
+// For `frames` samples over `spanMs` with the longest gap `maxGapMs`:
+// `stop` when too few came to judge anything, else `note`, empty when the
+// frames came fast enough. Texts say the rate seen and what to do.
+export function frameVerdict(frames, spanMs, maxGapMs) {
+  const rate = spanMs > 0 ? frames * 1000 / spanMs : 0;
+  if (rate >= SLOW_RATE) return { stop: '', note: '' };
+  const seen = '(' + (rate < 1 ? 'fewer than one' : 'about ' + Math.round(rate)) + ' a second, up to ' +
+    Math.round(maxGapMs) + ' ms apart)';
+  const cure = 'Close other programs (the game too, if it runs) and keep Korvane in front';
+  if (rate < TOO_FEW_RATE) {
+    return {
+      stop: 'Drift test stopped: frames came too slowly to judge the axes ' + seen + '. ' + cure + ', then run it again.',
+      note: '',
+    };
+  }
+  return {
+    stop: '',
+    note: 'Frames came slowly during the test ' + seen + ', so each axis was read only ' + frames +
+      ' times and short twitches may be missed. ' + cure + ', then run the test again for a surer result.',
+  };
+}
+
 // Drift rows for a list of values per axis (hat axes: null entries).
 export function driftRows(values, hat) {
   return values.map((list, i) => {

@@ -77,6 +77,7 @@ export function newSession(gp) {
     lastValue: 0,
     lastSeq: 0,
     drift: null,
+    driftSlow: '', // how slowly frames came for that result
     // directions seen per hat axis, in the order first seen
     povSeen: axes.map(() => new Set()),
     sticks: [],
@@ -124,7 +125,7 @@ export function clearStick(st) {
 // state (samples, button states, sticks, hat marks) starts afresh.
 export function carrySession(old, gp) {
   const s = newSession(gp);
-  for (const k of ['tested', 'presses', 'bounces', 'min', 'max', 'seen', 'drift', 'rate']) s[k] = old[k];
+  for (const k of ['tested', 'presses', 'bounces', 'min', 'max', 'seen', 'drift', 'driftSlow', 'rate']) s[k] = old[k];
   return s;
 }
 

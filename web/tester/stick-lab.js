@@ -76,6 +76,11 @@ export function buildSticks(gp, s) {
       '<div class="gaugeCap"><b>Roundness</b><small>roll the stick to measure</small></div></div></div></div></div>';
   });
   const refocus = focusedControl(box);
+  // The maps' canvases outlive the panels: a rebuilt panel takes an old
+  // canvas with its bitmap, gradients and size, as a fresh canvas would
+  // cost a new bitmap (4 MB at a pixel ratio of 2) and a layout to size it.
+  const old = maps;
+  maps = [];
   box.innerHTML = html;
   if (refocus) {
     const el = box.querySelector(refocus);
@@ -86,85 +91,120 @@ export function buildSticks(gp, s) {
     const st = s.sticks[Number(el.dataset.k)];
     const tiles = el.querySelectorAll('.tile b');
     const cap = el.querySelector('.gaugeCap');
-    const canvas = el.querySelector('canvas');
+    let map = old[maps.length];
+    if (map) el.querySelector('canvas').replaceWith(map.canvas);
+    else map = newMap(el.querySelector('canvas'), maps.length ? maps[0].css : 0);
+    maps.push(map);
     const h = {
-      st, canvas, ctx: canvas.getContext('2d'), W: 0, d: 1,
+      st, map,
       tx: tiles[0].firstChild, ty: tiles[1].firstChild, reach: tiles[2].firstChild, angle: tiles[3].firstChild, cov: tiles[4].firstChild,
       kx: NaN, ky: NaN, kReach: -1, kAngle: -2, kCov: -1,
       ring: ringHandle(el.querySelector('.gauge svg'), true), capA: cap.firstChild.firstChild, capB: cap.lastChild.firstChild,
       dz: -1, dzText: '',
     };
     st.gaugeAt = NEVER;
-    sizeCanvas(h);
     ui.built.sticks.push(h);
+  }
+  for (let k = maps.length; k < old.length; k++) if (observer) observer.unobserve(old[k].canvas);
+}
+
+// The canvases of the stick maps on the page, in panel order, each with its
+// bitmap size and what depends on it.
+let maps = [];
+
+// Canvas sizes follow the size shown, as a ResizeObserver reports it after
+// layout: no script ever waits for a layout to size a map. Where there is
+// none (tests in Node), sizes stay at the fallback.
+const observer = typeof ResizeObserver === 'function' ? new ResizeObserver(onMapsResized) : null;
+function onMapsResized(entries) {
+  for (const e of entries) {
+    const map = maps.find((m) => m.canvas === e.target);
+    // a hidden view's maps measure 0: they keep their size until shown
+    if (map && e.contentRect.width > 0) map.css = e.contentRect.width;
   }
 }
 
-// Bitmap size of a stick canvas, matched to the screen's pixel ratio, and
-// what depends on it: gradients and dash patterns, made once per size.
-function sizeCanvas(h) {
-  const d = window.devicePixelRatio || 1;
-  const shown = h.canvas.clientWidth;
-  const W = Math.round(Math.max(200, shown || 300) * d);
-  if (W === h.W && d === h.d) return;
-  h.canvas.width = W;
-  h.canvas.height = W;
-  h.W = W;
-  h.d = d;
-  const ctx = h.ctx;
-  const C = W / 2;
-  const R = 0.4 * W;
-  h.bg = ctx.createRadialGradient(C, C, 0.1 * R, C, C, 0.72 * W);
-  h.bg.addColorStop(0, '#12254a');
-  h.bg.addColorStop(1, '#060d1d');
-  h.fill = ctx.createRadialGradient(C, C, 0, C, C, 1.1 * R);
-  h.fill.addColorStop(0, 'rgba(255,138,31,0)');
-  h.fill.addColorStop(0.75, 'rgba(255,138,31,.10)');
-  h.fill.addColorStop(1, 'rgba(255,176,103,.28)');
-  // centred on the origin: drawn with the position as translation
-  h.knob = ctx.createRadialGradient(0, 0, 0, 0, 0, 13 * d);
-  h.knob.addColorStop(0, '#fff');
-  h.knob.addColorStop(0.35, '#ffc27a');
-  h.knob.addColorStop(1, '#ff8a1f');
-  h.ringDash = [4 * d, 5 * d];
-  h.projDash = [3 * d, 4 * d];
-  h.noDash = [];
-  h.font = (10 * d) + 'px "Segoe UI"';
-  // The unchanging part stays in an off-screen canvas that each drawing of
-  // the map copies first: no image encoding when a map is built or resized.
-  h.base = baseFor(h);
+// A new map on `canvas`; `like` is the shown width of a map beside it, the
+// likely width of this one until the observer tells.
+function newMap(canvas, like) {
+  const map = { canvas, ctx: canvas.getContext('2d'), W: 0, d: 1, css: like || 0 };
+  sizeCanvas(map);
+  if (observer) observer.observe(canvas);
+  return map;
 }
 
-// Off-screen bases by bitmap size and pixel ratio: every map of one size
-// shares one, so selecting a pad or adding a stick draws none anew. The
-// few newest sizes are kept.
+// Bitmap size of a stick canvas, matched to the screen's pixel ratio, and
+// what depends on it: gradients and dash patterns, made once per size. The
+// size goes up in steps of SIZE_STEP px shown, the bitmap never smaller
+// than the map on screen: a new bitmap is costly (tens of ms for 4 MB on a
+// busy PC without a graphics card), so a window being resized makes one
+// only when it crosses a step, and the page scales the bitmap down a little
+// in between.
+const SIZE_STEP = 64;
+function bitmapWidth(map, d) {
+  return Math.round(Math.ceil(Math.max(200, map.css || 300) / SIZE_STEP) * SIZE_STEP * d);
+}
+function sizeCanvas(map) {
+  const d = window.devicePixelRatio || 1;
+  const W = bitmapWidth(map, d);
+  if (W === map.W && d === map.d) return false;
+  map.canvas.width = W;
+  map.canvas.height = W;
+  map.W = W;
+  map.d = d;
+  const ctx = map.ctx;
+  const C = W / 2;
+  const R = 0.4 * W;
+  map.fill = ctx.createRadialGradient(C, C, 0, C, C, 1.1 * R);
+  map.fill.addColorStop(0, 'rgba(255,138,31,0)');
+  map.fill.addColorStop(0.75, 'rgba(255,138,31,.10)');
+  map.fill.addColorStop(1, 'rgba(255,176,103,.28)');
+  // centred on the origin: drawn with the position as translation
+  map.knob = ctx.createRadialGradient(0, 0, 0, 0, 0, 13 * d);
+  map.knob.addColorStop(0, '#fff');
+  map.knob.addColorStop(0.35, '#ffc27a');
+  map.knob.addColorStop(1, '#ff8a1f');
+  map.projDash = [3 * d, 4 * d];
+  map.noDash = [];
+  map.font = (10 * d) + 'px "Segoe UI"';
+  // The unchanging part stays in an off-screen canvas that each drawing of
+  // the map copies first: no image encoding when a map is built or resized.
+  map.base = baseFor(Math.round(W / d));
+  return true;
+}
+
+// Off-screen bases by size: every map of one size shares one, so selecting
+// a pad or adding a stick draws none anew. A base is drawn at the size
+// shown, not at the screen's pixel ratio: the background, bezel and rings
+// lose nothing worth a bitmap four times the size, while the outline, trail
+// and knob drawn over them keep the full resolution. The few newest sizes
+// are kept.
 const bases = new Map();
 const BASES_KEPT = 4;
-function baseFor(h) {
-  const key = h.W + ':' + h.d;
-  let base = bases.get(key);
+function baseFor(size) {
+  let base = bases.get(size);
   if (!base) {
     base = document.createElement('canvas');
-    base.width = h.W;
-    base.height = h.W;
-    drawBase(h, base);
-    bases.set(key, base);
+    base.width = size;
+    base.height = size;
+    drawBase(base, size);
+    bases.set(size, base);
     if (bases.size > BASES_KEPT) bases.delete(bases.keys().next().value);
   }
   return base;
 }
 
-// A resize only marks the maps; the frame loop sizes them at most once per
-// frame, however many resize events came in between.
-let resizePending = false;
-export function onResize() {
-  resizePending = true;
-}
+// Resizing a map costs a new bitmap and perhaps a new base: one map per
+// frame, so a window being resized never holds up a frame with all of them.
+// The others keep their old bitmap, scaled by the page, for a frame or two.
+// The pixel ratio is read each frame: a window moved to another screen
+// changes it without a change of the size shown.
 export function sizeSticksIfResized() {
-  if (!resizePending) return;
-  resizePending = false;
-  if (!ui.built || !ui.built.sticks) return;
-  for (const h of ui.built.sticks) sizeCanvas(h);
+  const d = window.devicePixelRatio || 1;
+  for (let k = 0; k < maps.length; k++) {
+    const map = maps[k];
+    if ((d !== map.d || bitmapWidth(map, d) !== map.W) && sizeCanvas(map)) return;
+  }
 }
 
 // Records the stick's position and redraws its map and figures.
@@ -189,10 +229,11 @@ export function drawStick(gp, s, st, n) {
   else { h.restX = x; h.restY = y; h.restFrames = 0; }
   const dz = stickDeadzone(s.drift, st);
   const filledNow = filledSectors(st.bins);
-  if (h.restFrames <= TRAIL_MAX || dz !== h.drawnDz || h.W !== h.drawnW || h.d !== h.drawnD ||
+  const map = h.map;
+  if (h.restFrames <= TRAIL_MAX || dz !== h.drawnDz || map.W !== h.drawnW || map.d !== h.drawnD ||
       filledNow !== h.drawnFilled || tr.n !== h.drawnTrail) {
     drawMap(h, s, st, x, y);
-    h.drawnDz = dz; h.drawnW = h.W; h.drawnD = h.d; h.drawnFilled = filledNow; h.drawnTrail = tr.n;
+    h.drawnDz = dz; h.drawnW = map.W; h.drawnD = map.d; h.drawnFilled = filledNow; h.drawnTrail = tr.n;
   }
 
   if (x !== h.kx) { h.kx = x; h.tx.data = signedText(x); }
@@ -215,16 +256,18 @@ export function drawStick(gp, s, st, n) {
 }
 
 // The unchanging part of a stick map (background, bezel, ticks, rings and
-// their labels), drawn once per bitmap size into a canvas of its own.
-function drawBase(h, base) {
+// their labels), drawn once per size shown into a canvas of its own, one
+// bitmap pixel per pixel shown (d = 1 in the line widths).
+function drawBase(base, W) {
   const ctx = base.getContext('2d');
-  const W = h.W;
-  const d = h.d;
+  const d = 1;
   const C = W / 2;
   const R = 0.4 * W;
   const TAU = 2 * Math.PI;
-  ctx.clearRect(0, 0, W, W);
-  ctx.fillStyle = h.bg;
+  const bg = ctx.createRadialGradient(C, C, 0.1 * R, C, C, 0.72 * W);
+  bg.addColorStop(0, '#12254a');
+  bg.addColorStop(1, '#060d1d');
+  ctx.fillStyle = bg;
   ctx.fillRect(0, 0, W, W);
 
   // bezel with its glow
@@ -259,11 +302,11 @@ function drawBase(h, base) {
     ctx.moveTo(C + f * 0.25 * R, C);
     ctx.arc(C, C, f * 0.25 * R, 0, TAU);
   }
-  ctx.setLineDash(h.ringDash);
+  ctx.setLineDash([4, 5]);
   ctx.strokeStyle = 'rgba(58,84,135,.7)';
   ctx.lineWidth = d;
   ctx.stroke();
-  ctx.setLineDash(h.noDash);
+  ctx.setLineDash([]);
   ctx.beginPath();
   ctx.arc(C, C, R, 0, TAU);
   ctx.strokeStyle = 'rgba(120,150,200,.85)';
@@ -276,7 +319,7 @@ function drawBase(h, base) {
   ctx.lineWidth = d;
   ctx.stroke();
 
-  ctx.font = h.font;
+  ctx.font = '10px "Segoe UI"';
   ctx.textAlign = 'left';
   ctx.fillStyle = 'rgba(143,163,196,.75)';
   for (let k = 0; k < RING_LABELS.length; k++) {
@@ -289,18 +332,19 @@ function drawBase(h, base) {
 // deadzone, the measured outline, projection lines, trail and the current
 // position.
 function drawMap(h, s, st, x, y) {
-  const ctx = h.ctx;
-  const W = h.W;
-  const d = h.d;
+  const map = h.map;
+  const ctx = map.ctx;
+  const W = map.W;
+  const d = map.d;
   const C = W / 2;
   const R = 0.4 * W;
   const TAU = 2 * Math.PI;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalCompositeOperation = 'source-over';
   ctx.shadowBlur = 0;
-  ctx.setLineDash(h.noDash);
+  ctx.setLineDash(map.noDash);
   ctx.lineCap = 'butt';
-  ctx.drawImage(h.base, 0, 0);
+  ctx.drawImage(map.base, 0, 0, W, W);
 
   // the deadzone the drift test suggests for this stick
   const dz = stickDeadzone(s.drift, st);
@@ -314,7 +358,7 @@ function drawMap(h, s, st, x, y) {
     ctx.lineWidth = 1.5 * d;
     ctx.stroke();
     ctx.fillStyle = 'rgba(255,140,140,.9)';
-    ctx.font = h.font;
+    ctx.font = map.font;
     ctx.textAlign = 'left';
     ctx.fillText(h.dzText, C + dz * R + 4 * d, C + 12 * d);
   }
@@ -338,7 +382,7 @@ function drawMap(h, s, st, x, y) {
     }
     if (full) {
       ctx.closePath();
-      ctx.fillStyle = h.fill;
+      ctx.fillStyle = map.fill;
       ctx.fill();
     }
     ctx.strokeStyle = 'rgba(255,176,103,.95)';
@@ -355,11 +399,11 @@ function drawMap(h, s, st, x, y) {
   ctx.beginPath();
   ctx.moveTo(px, C); ctx.lineTo(px, py);
   ctx.moveTo(C, py); ctx.lineTo(px, py);
-  ctx.setLineDash(h.projDash);
+  ctx.setLineDash(map.projDash);
   ctx.strokeStyle = 'rgba(255,138,31,.35)';
   ctx.lineWidth = d;
   ctx.stroke();
-  ctx.setLineDash(h.noDash);
+  ctx.setLineDash(map.noDash);
 
   // the trail, oldest first, brighter and wider towards the newest point
   const tr = st.trail;
@@ -396,7 +440,7 @@ function drawMap(h, s, st, x, y) {
   ctx.translate(px, py);
   ctx.beginPath();
   ctx.arc(0, 0, 11 * d, 0, TAU);
-  ctx.fillStyle = h.knob;
+  ctx.fillStyle = map.knob;
   ctx.shadowColor = '#ff8a1f';
   ctx.shadowBlur = 24 * d;
   ctx.fill();
