@@ -49,7 +49,8 @@ export function kitControls(kit) {
         key: d.prefix + suffix,
         suffix,
         labels,
-        name: (several ? cap(d.role) + ': ' : '') + (labels.length > 1 ? labels.join(' / ') : labels[0]),
+        // The pad forms print one label per pad (Xbox / PS5); the same on both is said once.
+        name: (several ? cap(d.role) + ': ' : '') + [...new Set(labels)].join(' / '),
         device: d.slot,
         input,
         kind,
@@ -69,6 +70,10 @@ export function gameTable() {
   }
   return rows;
 }
+
+// Action maps that share a group with another, as the game's menus name them.
+const MAP_TITLES = { zero_gravity_traversal: 'zero-g traversal', zero_gravity_eva: 'EVA', prone: 'prone',
+  incapacitated: 'incapacitated', tractor_beam: 'tractor beam', mining: 'mining tool', spaceship_target_hailing: 'hailing' };
 
 const compactText = (t) => t.toLowerCase().replace(/[^a-z0-9]+/g, '');
 // The game's label made readable on a form: our own notes dropped.
@@ -110,9 +115,12 @@ export function allActionChoices() {
     const group = MAP_GROUPS[map];
     if (!group) continue;
     let name = gameName(label);
-    // A name another action already has gets its group to tell them apart.
+    // A name another action already has gets its group to tell them apart,
+    // then the game's name of its action map; never the action's own id,
+    // which means nothing to a player.
     if (names.has(compactText(name))) name = `${name} (${group === 'OnFoot' ? 'on foot' : group.toLowerCase()})`;
-    if (names.has(compactText(name))) name = `${name} ${action}`;
+    if (names.has(compactText(name))) name = `${gameName(label)} (${MAP_TITLES[map] || map.replace(/_/g, ' ')})`;
+    for (let n = 2; names.has(compactText(name)); n++) name = `${gameName(label)} (${group.toLowerCase()} ${n})`;
     names.add(compactText(name));
     taken.add(id);
     out.push({ label: `${group}: ${name}`, kind, actionmap: map, action, alias: [], game: '', ctx: GROUP_SETTING[group] ?? '' });
@@ -125,9 +133,15 @@ export function allActionChoices() {
   return out;
 }
 
-// The choices offered on a kit: "Unbound", then every action.
+// The two choices that bind no action: "Unbound" leaves the control to the
+// game (its defaults stay), "Clear (no action)" takes the game's defaults
+// off it too.
+export const UNBOUND = 'Unbound';
+export const CLEAR = 'Clear (no action)';
+
+// The choices offered on a kit: "Unbound", "Clear (no action)", then every action.
 export function kitChoices() {
-  return [{ label: 'Unbound', kind: 'both' }, ...allActionChoices()];
+  return [{ label: UNBOUND, kind: 'both' }, { label: CLEAR, kind: 'both', clear: true }, ...allActionChoices()];
 }
 
 // The game's default inputs, per device family ('js' joystick, 'gp'

@@ -129,17 +129,29 @@ export function makeLayout(DATA) {
     }
   }
 
+  // A conflict's action as pages show it: they show the piece between the
+  // first and the second "/", so the action's name goes there, its own
+  // slashes ("Strafe up / down") written as division slashes; the game's
+  // id of the action follows.
+  function conflictAction(choice, clash) {
+    var group = choice.label.replace(/: .*$/, '');
+    var name = choice.label.slice(group.length + 2) || choice.label;
+    return group + '/' + name.replace(/\//g, '\u2215') + '/' + clash;
+  }
+
   function buildLayout(rows, profileName) {
     var name = cleanName(profileName);
     var fileName = 'layout_' + name + '.xml';
     var list = Array.isArray(rows) ? rows : [];
-    // The usable rows, firmest first, then in form order.
-    var usable = [];
+    // The usable rows, firmest first, then in form order; the controls
+    // the player emptied.
+    var usable = [], emptied = [];
     for (var i = 0; i < list.length; i++) {
       var row = list[i];
       if (!row || typeof row !== 'object' || row.status === 'unmatched' || row.status === 'unbound') continue;
       var control = controlOf(row);
       var choice = has(byLabel, row.label) ? byLabel[row.label] : null;
+      if (control && choice && choice.clear) emptied.push(control);
       if (!control || !choice || !choice.action || !fits(choice.kind, control.kind)) continue;
       usable.push({ at: i, firm: firmness(row), control: control, choice: choice });
     }
@@ -152,7 +164,7 @@ export function makeLayout(DATA) {
       var u = usable[i], ts = targets(u.choice), clash = null, t;
       for (t = 0; t < ts.length; t++) if (has(holder, ts[t])) { clash = ts[t]; break; }
       if (clash) {
-        conflicts.push({ at: u.at, action: clash + '/' + u.choice.label, dropped: u.control.name, kept: holder[clash] });
+        conflicts.push({ at: u.at, action: conflictAction(u.choice, clash), dropped: u.control.name, kept: holder[clash] });
         continue;
       }
       for (t = 0; t < ts.length; t++) holder[ts[t]] = u.control.name;
@@ -164,9 +176,9 @@ export function makeLayout(DATA) {
     }
     conflicts.sort(function (x, y) { return x.at - y.at; });
     // The layout lands on top of the current bindings: the game's default
-    // actions on every input it uses are cleared, unless the layout binds
-    // them itself, so one press fires one action.
-    var cleared = [], gone = {}, uses = [];
+    // actions on every input it uses or empties are cleared, unless the
+    // layout binds them itself, so one press fires one action.
+    var cleared = [], gone = {}, uses = emptied.slice();
     for (var label in bound) uses.push(bound[label].control);
     // js1 before js2: a default is cleared on the first device using its input.
     uses.sort(function (x, y) { return x.device < y.device ? -1 : x.device > y.device ? 1 : 0; });

@@ -101,20 +101,28 @@ test('review never puts an axis action on a button or a button action on an axis
   assert.equal(gen.review({ S_X: 'Launch missiles' }).find((r) => r.key === 'S_X').status, 'unmatched');
 });
 
-test('every kit offers "Unbound" first, then labelled choices that review matches exactly', () => {
+test('every kit offers "Unbound" and "Clear (no action)" first, then labelled choices that review matches exactly', () => {
   for (const kit of KITS) {
     const gen = loadGenerator(kit.id);
-    const [first, ...rest] = gen.DATA.choices;
+    const [first, second, ...rest] = gen.DATA.choices;
     assert.deepEqual([first.label, first.kind], ['Unbound', 'both']);
+    assert.deepEqual([second.label, second.kind, second.action], ['Clear (no action)', 'both', undefined]);
     const controls = Object.entries(gen.DATA.controls);
     assert.ok(rest.length > 100);
     for (const c of rest) {
       assert.match(c.label, /^[A-Za-z]+: \S/);
+      // The game's ids are for the layout file, never for the player.
+      assert.doesNotMatch(c.label, /_/, c.label);
       assert.ok(['button', 'axis', 'both'].includes(c.kind));
       // Typed as its own label on a control that fits, a choice finds itself.
       const [box] = controls.find(([, ctl]) => c.kind === 'both' || ctl.kind === c.kind);
       const row = gen.review({ [box]: c.label }).find((r) => r.key === box);
       assert.deepEqual([row.status, row.label], ['exact', c.label]);
+    }
+    // A control's name says each label once ("D-pad left", not "D-pad left / D-pad left").
+    for (const [, ctl] of controls) {
+      const parts = ctl.name.replace(/^\w+: /, '').split(' / ');
+      assert.equal(new Set(parts).size, parts.length, ctl.name);
     }
     // One row per control, in form order, even for an empty value map.
     assert.deepEqual(gen.review({}).map((r) => r.key), Object.keys(gen.DATA.controls));
@@ -127,7 +135,7 @@ test('every action\'s name as printed in the form\'s list, copied into a box, gi
   for (const kit of KITS) {
     const gen = loadGenerator(kit.id);
     const controls = Object.entries(gen.DATA.controls);
-    for (const c of gen.DATA.choices.slice(1)) {
+    for (const c of gen.DATA.choices.filter((ch) => ch.action)) {
       const name = c.label.replace(/^[A-Za-z]+: /, '');
       const [box] = controls.find(([, ctl]) => c.kind === 'both' || ctl.kind === c.kind);
       const row = gen.review({ [box]: name }).find((r) => r.key === box);

@@ -4,7 +4,7 @@
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
 import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
-import { choose, conflictText, countRows, optionText, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
+import { choose, conflictText, countRows, kindsOf, misfit, misfitText, optionText, optionsFor, profileBase, shown, stateOf, summaryText, tagOf } from './review.js';
 import { filesChanged, on, shared } from './state.js';
 
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
@@ -61,13 +61,11 @@ function chosenInstall() {
 
 // A row's action list holds only its current choice until the user opens it:
 // a hundred lists of two hundred actions each cost seconds of layout.
-function rowMarkup(row, i) {
-  const [tag, colour] = tagOf(row);
+function rowMarkup(row, i, kinds) {
+  const [tag, colour] = tagOf(row, kinds);
   const typed = String(row.typed || '').trim() ? row.typed : '—';
-  const only = row.label
-    ? '<option value="' + esc(row.label) + '" selected>' + esc(optionText(row.label)) + '</option>'
-    : '<option value="" disabled selected>Choose an action…</option>';
-  return '<tr class="' + esc(row.fixed ? 'fixed' : row.status) + '">' +
+  const only = row.label ? chosenOption(row, kinds) : '<option value="" disabled selected>Choose an action…</option>';
+  return '<tr class="' + esc(stateOf(row, kinds)) + '">' +
     '<td>' + esc(row.name) + '</td>' +
     '<td class="typed">' + esc(typed) + '</td>' +
     '<td><select data-i="' + i + '" aria-label="Star Citizen action for ' + esc(row.name) + '">' + only + '</select></td>' +
@@ -75,13 +73,27 @@ function rowMarkup(row, i) {
     '</tr>';
 }
 
+// The option of the row's current action. An action its control cannot
+// drive is shown for what the player named, but cannot be chosen again.
+function chosenOption(row, kinds) {
+  if (misfit(row, kinds)) {
+    return '<option value="" disabled selected>' + esc(misfitText(row.label, kinds.get(row.label))) + '</option>';
+  }
+  return '<option value="' + esc(row.label) + '" selected>' + esc(optionText(row.label)) + '</option>';
+}
+
 // Puts the row's whole choice list into its select, once.
 function fillChoices(sel) {
   if (!current || sel.dataset.full) return;
   const row = current.rows[Number(sel.dataset.i)];
   if (!row) return;
-  sel.innerHTML = optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
-  if (row.label) sel.value = row.label;
+  const kinds = kindsOf(current.gen);
+  if (misfit(row, kinds)) {
+    sel.innerHTML = chosenOption(row, kinds) + optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
+  } else {
+    sel.innerHTML = optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
+    if (row.label) sel.value = row.label;
+  }
   sel.dataset.full = '1';
 }
 
@@ -90,10 +102,11 @@ export function renderRows() {
   if (!current) return;
   const rows = current.rows;
   if (!optionCache.has(current.gen)) optionCache.set(current.gen, new Map());
+  const kinds = kindsOf(current.gen);
   let html = '';
-  rows.forEach((row, i) => { if (shown(row)) html += rowMarkup(row, i); });
+  rows.forEach((row, i) => { if (shown(row)) html += rowMarkup(row, i, kinds); });
   $('scRows').innerHTML = html;
-  const counts = countRows(rows);
+  const counts = countRows(rows, kinds);
   $('scSummary').textContent = summaryText(counts);
   const blocked = counts.unmatched > 0;
   for (const id of ['scInstall', 'scSave']) {
@@ -246,7 +259,7 @@ async function install() {
     say('scResult', e.message, 'bad');
   } finally {
     installing = false;
-    button.disabled = !!current && countRows(current.rows).unmatched > 0;
+    button.disabled = !!current && countRows(current.rows, kindsOf(current.gen)).unmatched > 0;
   }
 }
 

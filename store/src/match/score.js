@@ -46,8 +46,9 @@ export function makeMatcher(DATA) {
     if (prepared) return;
     prepared = true;
     var c, t, w;
-    for (c = 1; c < choices.length; c++) {
+    for (c = 0; c < choices.length; c++) {
       var ch = choices[c];
+      if (!ch.action) continue;
       var group = ch.label.replace(/: .*$/, '');
       var name = ch.label.slice(group.length + 2);
       var entry = { choice: ch, texts: [] };
