@@ -2,7 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { KITS, loadGenerator } from './helpers.mjs';
-import { scoreWordings, figures } from './wordings-score.mjs';
+import { scoreWordings, figures, scorePlayers, playerFigures } from './wordings-score.mjs';
 
 // [box of the X56 form, typed, status, label ('' for none)]
 const CASES = [
@@ -168,11 +168,22 @@ test('the form\'s setting decides between the same action on foot, in a vehicle 
     [['exact', 'OnFoot: Jump'], ['guess', 'OnFoot: Flashlight']]);
 });
 
-test('player wordings: no wrong action marked exact, at most 1 % wrong', (t) => {
+test('our own player wordings: no wrong action marked exact, at most 1 % wrong', (t) => {
   const s = scoreWordings();
   // The figures, for the test output.
   for (const line of figures(s).split('\n')) t.diagnostic(line);
   assert.ok(s.total >= 250);
-  assert.deepEqual(s.wrongExact, []);
-  assert.ok(s.wrong.length <= s.total * 0.01, `${s.wrong.length} wrong of ${s.total}`);
+  assert.deepEqual(s.wrongExactLines, []);
+  assert.ok(s.wrong <= s.total * 0.01, `${s.wrong} wrong of ${s.total}`);
+});
+
+// The players' set is held out: only its figures are printed. The
+// thresholds hold what the matcher reaches on it.
+test('held-out player wordings: figures within what the matcher reaches', (t) => {
+  const s = scorePlayers();
+  for (const line of playerFigures(s).split('\n')) t.diagnostic(line);
+  assert.ok(s.total >= 300);
+  assert.ok(s.wrongExact <= 1, `${s.wrongExact} wrong and marked exact`);
+  assert.ok(s.wrong <= 12, `${s.wrong} wrong of ${s.total}`);
+  assert.ok(s.right >= 158, `${s.right} right of ${s.total}`);
 });
