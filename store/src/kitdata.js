@@ -4,6 +4,9 @@
 import fs from 'node:fs';
 import { ACTIONS, MAP_GROUPS, GROUP_SETTING, LEFT_OUT, LIKE } from './actions.js';
 import { DEVICES } from './devices.js';
+import { buildLexicon } from './match/lexicon.js';
+import { GLOSSARY } from './match/glossary.js';
+import { plainWords } from './match/normalise.js';
 
 const TABLE = new URL('../data/sc-actions.tsv', import.meta.url);
 const DEFAULTS = new URL('../data/sc-defaults.tsv', import.meta.url);
@@ -164,6 +167,21 @@ export function gameDefaults() {
   return out;
 }
 
+// The matcher's word table, from the words of every action's texts and
+// of the glossary. Built once: the same for every kit.
+let lexicon = null;
+export function matchWords() {
+  if (lexicon) return lexicon;
+  const texts = [];
+  for (const c of allActionChoices()) {
+    const group = c.label.replace(/: .*$/, '');
+    texts.push(c.label.slice(group.length + 2), group, ...c.alias, ...(c.game ? [c.game] : []));
+  }
+  texts.push(...Object.values(GLOSSARY));
+  lexicon = buildLexicon(texts.map((t) => plainWords(t).replace(/\//g, ' ').split(' ').filter(Boolean)));
+  return lexicon;
+}
+
 // The data object of the kit's generator script.
 export function generatorData(kit) {
   const controls = {};
@@ -178,6 +196,7 @@ export function generatorData(kit) {
     controls,
     choices: kitChoices(kit),
     defaults: gameDefaults(),
+    words: matchWords(),
     setting: kit.devices.some((d) => DEVICES[d.device].type === 'gamepad') ? '' : 'ship',
   };
 }
