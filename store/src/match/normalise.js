@@ -129,7 +129,7 @@ function roleOf(part) {
   for (var i = 0; i < list.length; i++) {
     var w = list[i];
     if (/^\d+$/.test(w) || STOP[w]) continue;
-    if (SETTING_WORDS[w] || w === 'mode') setting++;
+    if (SETTING_WORDS[w]) setting++;
     else if (DEVICE_WORDS[w] || PAIR_LETTERS[w] || senseOf(w) && /^(fb|ud|lr)$/.test(senseOf(w)[0])) device++;
     else other++;
   }
@@ -427,10 +427,11 @@ var END_OF = { lr: 'h', ud: 'v', fb: 'l' };
 // Senses of a wording (a) and a key (b) compared: null when they disagree,
 // else the number of classes both speak of, those only the wording and
 // only the key speaks of, and whether the key's alone is a toggle.
-export function senseAgreement(a, b) {
+export function senseAgreement(a, b, literal) {
   // A player's "up" can mean "increase" ("throttle up"); "more" never
-  // means a direction.
-  if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
+  // means a direction. But "up" alone is no "Increase".
+  if (literal) a = a.vud ? Object.assign({}, a, { vud: undefined }) : a;
+  else if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });

@@ -159,7 +159,8 @@ export function makeMatcher(DATA) {
       // A number the key lacks, or another number: never.
       if (typed.nums) return 0;
     }
-    var senses = senseAgreement(typed.senses, key.senses);
+    // Words of sense alone ("up") are read as written.
+    var senses = senseAgreement(typed.senses, key.senses, !typed.toks.length);
     if (!senses) return 0;
     var num = 0, den = 0, used = [], i, j, k;
     for (i = 0; i < typed.toks.length; i++) {
@@ -225,7 +226,10 @@ export function makeMatcher(DATA) {
       var typed = analysis.variants[v], which = candidates(typed), mine = scores[v] = {};
       for (n = 0; n < which.length; n++) {
         var i = which[n], ch = index[i].choice;
-        if (kind && !fits(ch.kind, kind) || !!ch.invert !== wantInvert) continue;
+        if (kind && !fits(ch.kind, kind)) continue;
+        // Asked to invert: the inverted twins, and the axes the game cannot
+        // invert (then taken as they are).
+        if (!!ch.invert !== wantInvert && !(wantInvert && !byLabel[ch.label + ' (inverted)'])) continue;
         var score = 0;
         for (var j = 0; j < index[i].texts.length; j++) {
           var s = fit(typed, index[i].texts[j]);
@@ -279,16 +283,24 @@ export function makeMatcher(DATA) {
     if (key[0] === '~') own = false;
     if (sure.length !== 1) return null;
     var one = sure[0];
+    // An inverted axis is its axis, in every setting it has.
+    var plain = byLabel[one.label.replace(/ \(inverted\)$/, '')] || one;
     var texts = entryOf[one.label].texts, named = texts[0];
     for (var i = 0; i < texts.length; i++) if (texts[i].key === key || '~' + texts[i].canon === key) { named = texts[i]; break; }
     var senses = senseAgreement(typed.senses, named.senses);
     if (!senses || senses[1]) return null;
     // A hint that names another setting: "boost (vehicle)" is not the ship's.
     if (setting && one.ctx && one.ctx !== setting) return null;
+    // A short form of an action that other settings have too ("move fwd/back"
+    // walks on foot, drives a buggy and flies the ship) names it only on a
+    // form about its setting.
+    // So is an action's own name when the form's setting is not plain: a
+    // pad's "look left / right" may be the head on foot.
+    if ((!own || !DATA.setting) && one.ctx && (plain.like || generic[plain.label]) && !typed.setting && !setting && main !== one.ctx) return null;
     // Headlights are for every setting, but on foot there is the flashlight.
     var elsewhere = main && !setting && !typed.setting && one.ctx !== main &&
-      (one.ctx ? !(RELATED[main] && RELATED[main][one.ctx]) : !!(variants[one.label] && variants[one.label][main]));
-    return !elsewhere || own && !generic[one.label] ? one : null;
+      (one.ctx ? !(RELATED[main] && RELATED[main][one.ctx]) : !!(variants[plain.label] && variants[plain.label][main]));
+    return !elsewhere || own && !generic[plain.label] ? one : null;
   }
 
   // The choice the wording names outright, read or as written, or null.
@@ -390,6 +402,21 @@ export function makeMatcher(DATA) {
     return CLEAR_MARKS.test(text) || CLEAR_TEXTS.indexOf(plainWords(text).replace(/\//g, ' ').replace(/\s+/g, ' ')) >= 0;
   }
 
+  // What a form is about: its language, and its setting from the
+  // wordings that name one action outright; every wording is then weighed
+  // with that. typedOf: the text of each box, in form order.
+  function formContext(typedOf) {
+    var sure = [];
+    for (var i = 0; i < keys.length; i++) {
+      var t = typedOf[i] || '', k = compact(t);
+      if (!t || saysNothing(t)) continue;
+      var list = fitting(firstTier[k], controls[keys[i]].kind);
+      if (list.length !== 1) list = fitting(secondTier[k], controls[keys[i]].kind);
+      if (list.length === 1) sure.push(list[0]);
+    }
+    return { lang: reader.languageOf(typedOf), setting: formSetting(sure) };
+  }
+
   function review(values) {
     prepare();
     var rows = [], typedOf = [], i;
@@ -399,18 +426,7 @@ export function makeMatcher(DATA) {
       try { typed = values[keys[i]] == null ? '' : String(values[keys[i]]).trim(); } catch (e) { /* unreadable: blank */ }
       typedOf.push(typed);
     }
-    var lang = reader.languageOf(typedOf);
-    // First the wordings that name one action outright: they tell what
-    // the form is about. Then every wording, weighed with that.
-    var sure = [];
-    for (i = 0; i < keys.length; i++) {
-      var t = typedOf[i], k = compact(t);
-      if (!t || saysNothing(t)) continue;
-      var list = fitting(firstTier[k], controls[keys[i]].kind);
-      if (list.length !== 1) list = fitting(secondTier[k], controls[keys[i]].kind);
-      if (list.length === 1) sure.push(list[0]);
-    }
-    var setting = formSetting(sure);
+    var context = formContext(typedOf), lang = context.lang, setting = context.setting;
     var memo = {};
     for (i = 0; i < keys.length; i++) {
       var key = keys[i], control = controls[key], text = typedOf[i];
@@ -434,12 +450,15 @@ export function makeMatcher(DATA) {
 
   // What the matcher made of a wording on a control of a kind: its
   // reading and the best choices with their scores. For tests and tuning.
-  function explain(text, kind, lang) {
+  // values: the form's other boxes, as review takes them.
+  function explain(text, kind, values) {
     prepare();
+    var context = formContext(keys.map(function (k) { return values && values[k] ? String(values[k]) : ''; }));
+    var lang = context.lang, setting = context.setting;
     var analysis = reader.analyse(unlocked(text), false, lang);
-    var setting = formSetting([]);
     return {
       analysis: analysis,
+      context: { lang: lang, setting: setting, main: mainSetting(setting) },
       ranked: ranked(analysis, kind, setting, analysis.invert && kind === 'axis').slice(0, 5)
         .map(function (r) { return [r.choice.label, Math.round(r.score * 1000) / 1000]; }),
       match: matchText(text, kind, setting, lang),
