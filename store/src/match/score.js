@@ -153,6 +153,12 @@ export function makeMatcher(DATA) {
     return w;
   }
 
+  function typedWeight(tok) {
+    var wt = TYPED_FLOOR;
+    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, weight(tok.opts[k][0]));
+    return wt;
+  }
+
   // How well an analysed wording fits an analysed text of an action, 0 to 1.
   function fit(typed, key) {
     if (typed.nums !== key.nums) {
@@ -166,8 +172,7 @@ export function makeMatcher(DATA) {
     for (i = 0; i < typed.toks.length; i++) {
       // A word of the player's that the key lacks always costs: "select
       // missile" is not "missile". It weighs as the rarest of its readings.
-      var opts = typed.toks[i].opts, wt = TYPED_FLOOR, best = 0, at = -1;
-      for (k = 0; k < opts.length; k++) wt = Math.max(wt, weight(opts[k][0]));
+      var opts = typed.toks[i].opts, wt = typedWeight(typed.toks[i]), best = 0, at = -1;
       den += wt;
       for (j = 0; j < key.words.length; j++) {
         if (used[j]) continue;
@@ -343,8 +348,11 @@ export function makeMatcher(DATA) {
         return twin1 ? { choice: twin1, status: sure ? 'exact' : 'guess' } : { choice: base, status: 'guess' };
       }
     }
+    var whole = analysis.variants[0];
+    // Words of direction alone ("go up") fit too many actions to guess.
+    if (!whole.toks.length && !whole.senses.rot) return null;
     var list = ranked(analysis, kind, setting, false);
-    var pick = decide(list);
+    var pick = inSetting(decide(list), main, analysis.said);
     if (!pick) {
       // An action of another kind that the wording plainly names ("boost"
       // on an axis) is shown for the player to replace.
@@ -357,6 +365,18 @@ export function makeMatcher(DATA) {
       if (twin) pick = twin;
     }
     return { choice: pick, status: 'guess' };
+  }
+
+  // A guess of an action in another setting than the form's, when the
+  // form's setting has the same action, becomes that one: on a ship's
+  // form, "move left/right" strafes.
+  function inSetting(pick, main, said) {
+    if (!pick || !main || said || pick.ctx === main || !pick.ctx && !(variants[pick.label] && variants[pick.label][main])) return pick;
+    for (var i = 0; i < index.length; i++) {
+      var other = index[i].choice;
+      if (other.ctx === main && !other.invert === !pick.invert && oneThing(other, pick)) return other;
+    }
+    return pick;
   }
 
   // The best of a ranked list when it scores well and clearly beats the next.
