@@ -92,12 +92,7 @@ export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', se
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
 
 // Words written as two, joined as the actions' texts join them.
-export var JOINED = [
-  [/\bon foot\b/g, 'onfoot'], [/\bzero g\b/g, 'zerog'], [/\bsub target/g, 'subtarget'], [/\bfree look\b/g, 'freelook'],
-  [/\bspace brake\b/g, 'spacebrake'], [/\bstar map\b/g, 'starmap'], [/\bhead light/g, 'headlight'],
-  [/\bmobi glas+\b/g, 'mobiglas'], [/\bd pad\b/g, 'dpad'], [/\bg safe\b/g, 'gsafe'], [/\bself destruct/g, 'selfdestruct'],
-  [/\bhead track/g, 'headtrack'], [/\bflight ready\b/g, 'flightready'], [/\bauto land\b/g, 'autoland'],
-];
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land)/g;
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names

@@ -76,13 +76,21 @@ export function clippedFrom(short, long) {
 
 // The words of a text, with "+" and a free "-" as more and less, letters
 // and digits apart ("grp2"), and the actions' joined words joined.
+var plainMemo = {}, plainCount = 0;
 export function plainWords(text) {
+  text = String(text == null ? '' : text);
+  var known = plainMemo[text];
+  if (known !== undefined) return known;
+  // The actions' texts are read more than once; a page's forms are few.
+  if (++plainCount > 20000) { plainMemo = {}; plainCount = 0; }
+  return (plainMemo[text] = plainOf(text));
+}
+function plainOf(text) {
   var t = ' ' + fold(text) + ' ';
   t = t.replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/&/g, ' and ')
     .replace(/(\d)(st|nd|rd|th)\b/g, '$1').replace(/([a-z])(\d)/g, '$1 $2').replace(/(\d)([a-z])/g, '$1 $2');
   t = t.replace(/[^a-z0-9\/]+/g, ' ');
-  for (var i = 0; i < JOINED.length; i++) t = t.replace(JOINED[i][0], JOINED[i][1]);
-  return t.trim();
+  return t.replace(JOINED, function (m) { return m.replace(' ', '').replace(/glass$/, 'glas'); }).trim();
 }
 
 // Verbs that with "on" or "off" mean only that ("turn the lights on").
@@ -221,6 +229,11 @@ export function makeReader(words) {
   // The actions' words near a word the reader does not know: a slip of the
   // pen (by the word's length), else a clipped form.
   function nearOf(w) {
+    var key = 'n' + w;
+    if (!memo[key]) memo[key] = nearWords(w);
+    return memo[key];
+  }
+  function nearWords(w) {
     var out = [], limit = real[w] ? 0 : slipLimit(w), i, s;
     if (limit) {
       for (i = 0; i < surfaces.length; i++) {

@@ -72,7 +72,7 @@ export function makeMatcher(DATA) {
     for (c = 0; c < choices.length; c++) {
       if (!choices[c].action) continue;
       var all = textsOf(choices[c]).all;
-      for (t = 0; t < all.length; t++) words = words.concat(plainWords(unlocked(all[t])).split(' '));
+      for (t = 0; t < all.length; t++) words.push.apply(words, plainWords(unlocked(all[t])).split(' '));
     }
     reader.learn(words);
     for (c = 0; c < choices.length; c++) {
@@ -292,7 +292,8 @@ export function makeMatcher(DATA) {
     var plain = byLabel[one.label.replace(/ \(inverted\)$/, '')] || one;
     var texts = entryOf[one.label].texts, named = texts[0];
     for (var i = 0; i < texts.length; i++) if (texts[i].key === key || '~' + texts[i].canon === key) { named = texts[i]; break; }
-    var senses = senseAgreement(typed.senses, named.senses);
+    // typed: the wording's reading, or null when it is the text named.
+    var senses = typed ? senseAgreement(typed.senses, named.senses) : [0, 0, 0, 0];
     if (!senses || senses[1]) return null;
     // A hint that names another setting: "boost (vehicle)" is not the ship's.
     if (setting && one.ctx && one.ctx !== setting) return null;
@@ -301,9 +302,10 @@ export function makeMatcher(DATA) {
     // form about its setting.
     // So is an action's own name when the form's setting is not plain: a
     // pad's "look left / right" may be the head on foot.
-    if ((!own || !DATA.setting) && one.ctx && (plain.like || generic[plain.label]) && !typed.setting && !setting && main !== one.ctx) return null;
+    var said = typed ? typed.setting : named.setting;
+    if ((!own || !DATA.setting) && one.ctx && (plain.like || generic[plain.label]) && !said && !setting && main !== one.ctx) return null;
     // Headlights are for every setting, but on foot there is the flashlight.
-    var elsewhere = main && !setting && !typed.setting && one.ctx !== main &&
+    var elsewhere = main && !setting && !said && one.ctx !== main &&
       (one.ctx ? !(RELATED[main] && RELATED[main][one.ctx]) : !!(variants[plain.label] && variants[plain.label][main]));
     return !elsewhere || own && !generic[plain.label] ? one : null;
   }
@@ -329,8 +331,13 @@ export function makeMatcher(DATA) {
   // should pick. lang: the form's language when it is not English; such a
   // form is never matched exactly.
   function matchText(text, kind, setting, lang) {
-    var analysis = reader.analyse(unlocked(text), false, lang);
     var main = mainSetting(setting);
+    // A box holding an action's own text, as the form's list prints it, is
+    // that action, read no further.
+    // ("+" and "-" say more and less, which the compact form drops.)
+    var key = compact(text), own = !/[+]|-\s*$/.test(text) && (firstTier[key] || secondTier[key]) && exactly(key, kind, null, main, '');
+    if (own) return { choice: own, status: lang ? 'guess' : 'exact' };
+    var analysis = reader.analyse(unlocked(text), false, lang);
     var one = named(text, analysis, kind, main);
     var sure = !lang && !analysis.foreign;
     var wantInvert = analysis.invert && kind === 'axis';
