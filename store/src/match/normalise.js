@@ -60,12 +60,14 @@ export function slipLimit(word) {
 }
 
 // Whether `short` is a clipped form of `long`: its first letter, then the
-// rest of its letters in order ("trgt", "misl", "shld"), at least three of
-// them, and either the start of the word or all but a vowel consonants.
+// rest of its letters in order, at least three of them; either the start
+// of the word (a third of it at least: "prev") or nearly all its
+// consonants ("trgt", "misl", "shld"; "src" is no "selfdestruct").
 export function clippedFrom(short, long) {
   if (short.length < 3 || long.length <= short.length || short[0] !== long[0]) return false;
-  if (long.indexOf(short) === 0) return true;
+  if (long.indexOf(short) === 0) return short.length * 3 >= long.length;
   if (short.slice(1).replace(/[^aeiou]/g, '').length > 1) return false;
+  if (short.length < long.replace(/[aeiou]/g, '').length * 0.6) return false;
   var at = 1;
   for (var i = 1; i < short.length; i++) {
     at = long.indexOf(short[i], at) + 1;
@@ -338,8 +340,8 @@ export function makeReader(words) {
       if (NUMBERS[word]) word = NUMBERS[word];
       if (/^\d+$/.test(word)) { nums.push(String(Number(word))); canon.push(String(Number(word))); return; }
       if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); return; }
-
       var sense = SENSES[word];
+      // A slip in a word of sense ("rigth"), when it is the only near word.
       if (!sense && !strict && !known[word] && !GLOSSARY[word]) {
         var near = word.length >= 5 && !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
         if (near.length === 1 && SENSES[near[0][0]]) { sense = SENSES[near[0][0]]; sure = false; }
@@ -402,7 +404,7 @@ export function makeReader(words) {
       var list = plainWords(texts[i]).replace(/\//g, ' ').split(' '), hit = {};
       for (var j = 0; j < list.length; j++) {
         var w = list[j];
-        if (!w || known[w] && !FILLER[w] || SENSES[w] && !foreignOnly(w)) continue;
+        if (!w || known[w] && !FILLER[w] || SENSES[w]) continue;
         for (var lang in count) {
           var f = foreignOf(w, lang);
           if (f && (!isKnown(w) || foreignOnly(w, lang))) hit[lang] = true;
