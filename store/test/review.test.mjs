@@ -211,9 +211,11 @@ test('our own player wordings: no wrong action marked exact, at most 1 % wrong',
   const s = scoreWordings();
   // The figures, for the test output.
   for (const line of figures(s).split('\n')) t.diagnostic(line);
-  assert.ok(s.total >= 250);
+  assert.ok(s.total >= 550);
   assert.deepEqual(s.wrongExactLines, []);
   assert.ok(s.wrong <= s.total * 0.01, `${s.wrong} wrong of ${s.total}`);
+  assert.ok(s.right >= 0.94 * s.total, `${s.right} right of ${s.total}`);
+  for (const lang of ['de', 'fr', 'es']) assert.equal(s.byLang[lang].exact + s.byLang[lang].wrongExact, 0, `${lang}: none marked exact`);
 });
 
 // The players' set is held out: only its figures are printed. The
@@ -222,7 +224,13 @@ test('held-out player wordings: figures within what the matcher reaches', (t) =>
   const s = scorePlayers();
   for (const line of playerFigures(s).split('\n')) t.diagnostic(line);
   assert.ok(s.total >= 300);
-  assert.ok(s.wrongExact <= 1, `${s.wrongExact} wrong and marked exact`);
-  assert.ok(s.wrong <= 16, `${s.wrong} wrong of ${s.total}`);
-  assert.ok(s.right >= 220, `${s.right} right of ${s.total}`);
+  assert.equal(s.wrongExact, 0, 'no wrong action marked exact');
+  assert.ok(s.wrong <= 11, `${s.wrong} wrong of ${s.total}`);
+  assert.ok(s.right >= 229, `${s.right} right of ${s.total}`);
+  // Other languages: four in five right, none marked exact.
+  for (const lang of ['de', 'fr', 'es']) {
+    const g = s.byLang[lang];
+    assert.ok(g.right >= 0.8 * g.total, `${lang}: ${g.right} right of ${g.total}`);
+    assert.equal(g.exact + g.wrongExact, 0, `${lang}: none marked exact`);
+  }
 });

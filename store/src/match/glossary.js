@@ -85,7 +85,10 @@ export var DEVICE_WORDS = {
   thumb: 1, index: 1, finger: 1, switch: 1, flip: 1, pedal: 1, pedals: 1, throttle: 1, mini: 1, analog: 1, analogue: 1,
   left: 1, right: 1, up: 1, down: 1, top: 1, bottom: 1, side: 1, front: 1, back: 1, center: 1, centre: 1,
   x: 1, y: 1, z: 1, a: 1, b: 1, l: 1, r: 1, cross: 1, circle: 1, square: 1, triangle: 1, bumper: 1, shoulder: 1,
-  on: 1, the: 1, of: 1, stk: 1, sld: 1, tgl: 1, keyboard: 1, mouse: 1,
+  on: 1, the: 1, of: 1, stk: 1, sld: 1, tgl: 1, keyboard: 1, mouse: 1, pinkie: 1, ring: 1, middle: 1, thumbwheel: 1,
+  scroll: 1, castle: 1, china: 1, coolie: 1, toe: 1, toes: 1, heel: 1, encoder: 1, slew: 1, cursor: 1, nub: 1, cover: 1,
+  guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
+  lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
 };
 // Number words, as the actions write them.
 export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', second: '2', third: '3', fourth: '4',

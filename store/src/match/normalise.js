@@ -159,6 +159,17 @@ function settingOf(part) {
 // A pair of directions written with "/" or "-" between them ("L/R",
 // "up-dn", "fwd/back") becomes the two sense words.
 function readPairs(text) {
+  // "roll left / roll right": the same words but for opposite ends.
+  var halves = text.split('/');
+  if (halves.length === 2) {
+    var a = halves[0].trim().split(' '), b = halves[1].trim().split(' '), odd = -1;
+    for (var i = 0; a.length === b.length && i < a.length; i++) {
+      if (a[i] === b[i]) continue;
+      if (odd >= 0) { odd = -2; break; }
+      odd = i;
+    }
+    if (odd >= 0 && a.length > 1) return a.slice(0, odd).concat(a[odd] + '/' + b[odd], a.slice(odd + 1)).join(' ').replace(/\b([a-z]+)\s*[\/]\s*([a-z]+)\b/g, pair);
+  }
   return text.replace(/\b([a-z]+)\s*[\/]\s*([a-z]+)\b/g, pair).replace(/\b([a-z]{1,5})-([a-z]{1,5})\b/g, pair);
   function pair(m, a, b) {
     var x = senseOf(a), y = senseOf(b);
@@ -254,6 +265,8 @@ export function makeReader(words) {
         s = surfaces[i];
         if (clippedFrom(w, s)) out.push([known[s], CLIPPED, 'clipped']);
       }
+      // A clipped word of sense ("ptch", "prvs") when it is the only one.
+      if (!out.length) for (s in SENSES) if (s.length >= 5 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
       if (out.length > 4) return [];
     }
     return out;

@@ -441,7 +441,7 @@ export function makeMatcher(DATA) {
       if (list.length !== 1) list = fitting(secondTier[k], controls[keys[i]].kind);
       if (list.length === 1) sure.push(list[0]);
     }
-    return { lang: reader.languageOf(typedOf), setting: formSetting(sure) };
+    return { lang: reader.languageOf(typedOf), setting: formSetting(sure), named: sure.length };
   }
 
   function review(values) {
@@ -453,9 +453,22 @@ export function makeMatcher(DATA) {
       try { typed = values[keys[i]] == null ? '' : String(values[keys[i]]).trim(); } catch (e) { /* unreadable: blank */ }
       typedOf.push(typed);
     }
-    var context = formContext(typedOf), lang = context.lang, setting = context.setting;
-    var memo = {};
-    for (i = 0; i < keys.length; i++) {
+    var context = formContext(typedOf);
+    rows = matchAll(typedOf, context);
+    // A form that names few actions outright (in another language, in
+    // plain words) shows its setting in its guesses: read it again with
+    // them.
+    if (context.named < 2 && !DATA.setting) {
+      var guessed = [];
+      for (i = 0; i < rows.length; i++) if (rows[i].status === 'guess') guessed.push(byLabel[rows[i].label]);
+      if (guessed.length >= 2) rows = matchAll(typedOf, { lang: context.lang, setting: formSetting(guessed) });
+    }
+    return rows;
+  }
+
+  function matchAll(typedOf, context) {
+    var rows = [], memo = {};
+    for (var i = 0; i < keys.length; i++) {
       var key = keys[i], control = controls[key], text = typedOf[i];
       var row = { key: key, name: control.name, typed: text, kind: control.kind, label: '', status: 'unmatched' };
       if (UNBOUND_TEXTS.indexOf(text) >= 0) {
@@ -467,7 +480,7 @@ export function makeMatcher(DATA) {
       } else {
         // The same text on many boxes is matched once per kind.
         var m = control.kind + '\n' + text;
-        if (!has(memo, m)) memo[m] = matchText(text, control.kind, setting, lang);
+        if (!has(memo, m)) memo[m] = matchText(text, control.kind, context.setting, context.lang);
         if (memo[m]) { row.label = memo[m].choice.label; row.status = memo[m].status; }
       }
       rows.push(row);
