@@ -8,13 +8,15 @@
 //   WordNet: words of the same sense ("halt" -> "stop") at weight 2, words
 //   of a wider sense ("stop" -> "brake": to brake is to stop) at weight 1;
 // - foreign: our own German, French and Spanish vocabulary (languages.js),
-//   each word also under its stem (Snowball) and under its light stems,
-//   which the matcher finds again by taking endings off a typed word.
+//   each word also under its stem (Snowball), which the matcher finds
+//   again by taking endings off a typed word;
+// - real: English words that a slip of the pen would take for one of the
+//   actions' words.
 import lemmatizer from 'wink-lemmatizer';
 import snowball from 'snowball-stemmers';
 import { senses, linked, lemmas } from './wordnet.js';
 import { LANGUAGES } from './languages.js';
-import { GLOSSARY, SENSES, STOP, FILLER, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS, ENDINGS } from './glossary.js';
+import { GLOSSARY, SENSES, STOP, FILLER, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS } from './glossary.js';
 import { fold, slipLimit, editDistance } from './normalise.js';
 
 const STEMMERS = { de: 'german', fr: 'french', es: 'spanish' };
@@ -106,8 +108,7 @@ function deletes(word) {
 }
 
 // Per language: its phrases (several words), and every word under itself
-// ("=word" for one that stands only for itself), its stem and its light
-// stems.
+// ("=word" for one that stands only for itself) and its stem.
 function foreignTables() {
   const out = {};
   for (const [lang, text] of Object.entries(LANGUAGES)) {
@@ -122,21 +123,13 @@ function foreignTables() {
         if (!key) continue;
         if (key.includes(' ')) { phrases[key] = right; continue; }
         if (only) { words['=' + key] = right; continue; }
-        for (const k of [key, fold(stemmer.stem(key)), ...lightStems(key, lang)]) {
+        // The matcher takes endings off a typed word until it meets a key.
+        for (const k of [key, fold(stemmer.stem(key))]) {
           if (k === key || k.length >= 4) words[k] ??= right;
         }
       }
     }
     out[lang] = { words, phrases };
-  }
-  return out;
-}
-
-// A word less each ending of its language that leaves four letters or more.
-export function lightStems(word, lang) {
-  const out = [];
-  for (const e of ENDINGS[lang] || []) {
-    if (word.length - e.length >= 4 && word.endsWith(e)) out.push(word.slice(0, -e.length));
   }
   return out;
 }
