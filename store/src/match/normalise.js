@@ -23,13 +23,16 @@ var CLIPPED = 0.72;
 
 // Lower case, accents dropped, the letters of other alphabets spelt out.
 export function fold(text) {
-  return String(text == null ? '' : text)
+  text = String(text == null ? '' : text);
+  // Most texts are plain ASCII: no accents to take off.
+  if (!/[^\x00-\x7f]/.test(text)) return text.toLowerCase();
+  return text
     .replace(/\u00df/g, 'ss').replace(/[\u0153\u0152]/g, 'oe').replace(/[\u00e6\u00c6]/g, 'ae')
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 // Letters and digits only: the form in which names are compared outright.
 export function compact(text) {
-  return fold(text).replace(/[^a-z0-9]+/g, '');
+  return plainWords(text).replace(/[^a-z0-9]+/g, '');
 }
 
 // Damerau edit distance of two short words, stopping early above `limit`.

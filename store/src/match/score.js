@@ -86,11 +86,12 @@ export function makeMatcher(DATA) {
       var alias = ch.alias || [];
       for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
       if (ch.game) note(secondTier, compact(ch.game), entry);
-      var seen = {}, own = reader.analyse(texts.name, true).variants[0].senses;
+      var seen = {}, own = null;
       for (t = 0; t < texts.all.length; t++) {
         // A short form means what the name means: "cycle hostiles" is still
         // the forward one.
         var an = reader.analyse(unlocked(texts.all[t]), true).variants[0];
+        if (!own) own = Object.assign({}, an.senses);
         an.key = compact(texts.all[t]);
         an.words = an.toks.map(function (tok) { return tok.w; });
         for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
