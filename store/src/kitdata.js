@@ -40,6 +40,17 @@ export function kitDevices(kit) {
   });
 }
 
+// The pad forms print one label per pad (Xbox, PS5): the same label is said
+// once, and one that differs only in brackets once with both ("Left stick
+// press (LS / L3)").
+function padName(labels) {
+  const [a, b] = labels;
+  if (b === undefined || a === b) return a;
+  const x = /^(.*) \((.*)\)$/.exec(a), y = /^(.*) \((.*)\)$/.exec(b);
+  if (x && y && x[1] === y[1]) return `${x[1]} (${x[2]} / ${y[2]})`;
+  return `${a} / ${b}`;
+}
+
 // Every box of the kit's form, in form order: key, label (per form variant
 // for the gamepad), device slot, input and kind.
 export function kitControls(kit) {
@@ -52,8 +63,7 @@ export function kitControls(kit) {
         key: d.prefix + suffix,
         suffix,
         labels,
-        // The pad forms print one label per pad (Xbox / PS5); the same on both is said once.
-        name: (several ? cap(d.role) + ': ' : '') + [...new Set(labels)].join(' / '),
+        name: (several ? cap(d.role) + ': ' : '') + padName(labels),
         device: d.slot,
         input,
         kind,
