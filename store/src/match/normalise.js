@@ -117,7 +117,7 @@ export function splitHints(text) {
     return ' ';
   });
   var parts = main.split(/\s[-\u2010-\u2015]+\s|\s*[:=|;>\u2192]+\s*|\s-+>\s*/);
-  var content = [], devices = 0, settings = [], bracketed = false;
+  var content = [], core = [], devices = 0, settings = [], bracketed = false;
   for (var i = 0; i < parts.length + hints.length; i++) {
     var inBrackets = i >= parts.length;
     var part = inBrackets ? hints[i - parts.length] : parts[i];
@@ -126,13 +126,16 @@ export function splitHints(text) {
     if (role === 'device') { devices++; continue; }
     if (role === 'setting') { settings.push(part); continue; }
     if (inBrackets) bracketed = true;
+    else core.push(part);
     content.push(part);
   }
   // Nothing but device or setting words: the text means itself ("twist").
-  if (!content.length) return { main: main + ' ' + hints.join(' '), setting: '', hinted: false, dropped: 0 };
+  if (!content.length) return { main: main + ' ' + hints.join(' '), core: '', setting: '', hinted: false, dropped: 0 };
   var setting = '';
   for (i = 0; i < settings.length; i++) setting = setting || settingOf(settings[i]);
-  return { main: content.join(' '), setting: setting, hinted: bracketed || settings.length > 0, dropped: devices };
+  // With words in brackets, the words before them are also read alone.
+  return { main: content.join(' '), core: bracketed ? core.join(' ') : '', setting: setting,
+    hinted: bracketed || settings.length > 0, dropped: devices };
 }
 
 function roleOf(part) {
@@ -298,7 +301,7 @@ export function makeReader(words) {
   // One text (a wording, or an action's text with `strict`) taken apart.
   // lang: the form's language, when it is not English.
   function analyse(text, strict, lang) {
-    var hints = strict ? { main: String(text), setting: '', hinted: false, dropped: 0 } : splitHints(text);
+    var hints = strict ? { main: String(text), core: '', setting: '', hinted: false, dropped: 0 } : splitHints(text);
     var main = plainWords(hints.main);
     var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false };
     if (!strict) {
@@ -315,9 +318,13 @@ export function makeReader(words) {
     }
     // Two names of one thing: each alone, and both together.
     var alts = main.split('/');
-    var texts = [alts.join(' ')];
-    if (alts.length > 1 && !strict) for (var a = 0; a < alts.length; a++) if (alts[a].trim()) texts.push(alts[a]);
-    for (var t = 0; t < texts.length; t++) out.variants.push(variant(texts[t], strict, lang, out));
+    var texts = [alts.join(' ')], roles = ['whole'];
+    if (alts.length > 1 && !strict) for (var a = 0; a < alts.length; a++) if (alts[a].trim()) { texts.push(alts[a]); roles.push('alt'); }
+    if (hints.core.trim()) { texts.push(readPairs(plainWords(hints.core)).replace(/\//g, ' ')); roles.push('core'); }
+    for (var t = 0; t < texts.length; t++) {
+      out.variants.push(variant(texts[t], strict, lang, out));
+      out.variants[t].role = roles[t];
+    }
     // The setting the wording speaks of, in a hint or in its words.
     out.said = out.setting || out.variants[0].setting;
     return out;

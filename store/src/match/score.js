@@ -23,6 +23,8 @@ var SETTING_BONUS = 0.12;
 // How far behind the same action in the form's own setting may be and
 // still go first.
 var SAME_THING = 0.2;
+// What the words before a bracket score alone is worth next to the whole.
+var CORE_SHARE = 0.92;
 // What a whole axis gains over a half axis on an axis box.
 var AXIS_PREFERENCE = 0.08;
 // The least a typed word weighs.
@@ -247,10 +249,15 @@ export function makeMatcher(DATA) {
     }
     var out = [];
     for (var k = 0; k < order.length; k++) {
-      // "throttle / thrust": the action both names fit, on average.
-      var sc = scores[0][order[k]] || 0, sum = 0;
-      for (v = 1; v < scores.length; v++) sum += scores[v][order[k]] || 0;
-      if (scores.length > 1) sc = Math.max(sc, sum / (scores.length - 1));
+      // "throttle / thrust": the action both names fit, on average; "boost
+      // (hold)": the words before the brackets, a little less sure alone.
+      var sc = scores[0][order[k]] || 0, sum = 0, alts = 0;
+      for (v = 1; v < scores.length; v++) {
+        var one = scores[v][order[k]] || 0;
+        if (analysis.variants[v].role === 'core') sc = Math.max(sc, one * CORE_SHARE);
+        else { sum += one; alts++; }
+      }
+      if (alts) sc = Math.max(sc, sum / alts);
       if (sc <= 0.3) continue;
       var pick = index[order[k]].choice;
       if (analysis.said && pick.ctx && pick.ctx !== analysis.said) sc *= 0.8;
@@ -317,10 +324,11 @@ export function makeMatcher(DATA) {
     var one = exactly(compact(text), kind, whole, main, analysis.setting);
     if (one || analysis.loose || analysis.hinted && !analysis.setting) return one;
     if (whole.canon) one = exactly('~' + whole.canon, kind, whole, main, analysis.setting);
-    if (one || analysis.variants.length < 2) return one;
+    if (one) return one;
     // "boost / afterburner": every name given names the same action.
     for (var v = 1; v < analysis.variants.length; v++) {
       var part = analysis.variants[v];
+      if (part.role !== 'alt') continue;
       var each = part.canon ? exactly('~' + part.canon, kind, part, main, analysis.setting) : null;
       if (!each || one && each !== one) return null;
       one = each;
