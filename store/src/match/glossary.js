@@ -10,7 +10,7 @@ export var UNBOUND_TEXTS = [''];
 export var CLEAR_TEXTS = ['unbound', 'none', 'nothing', 'free', 'empty', 'blank', 'unused', 'unassigned', 'no action',
   'not used', 'not bound', 'n a', 'na', 'nil', 'null', 'off', 'clear', 'clear no action'];
 // Boxes whose whole text is a dash or a mark of nothing.
-export var CLEAR_MARKS = /^[\s\-\u2010-\u2015_.~x\u00d7\u2717\u2718\/\\]+$/i;
+export var CLEAR_MARKS = /^[\s\-\u2010-\u2015_.~\u2717\u2718\/\\]+$/;
 
 // Words that decide direction or sense, as [class, value]. Two texts that
 // both speak of a class must say the same in it: "next" never matches
