@@ -34,8 +34,9 @@ export function optionText(label) {
 }
 
 // The choice list of a row as <option> markup: a disabled placeholder first
-// while the row has no label yet, "Unbound" on its own, every other choice in
-// a group named before its first ":" (groups in order of first appearance).
+// while the row has no label yet, choices without a group ("Unbound", "Clear
+// (no action)") on their own, every other choice in a group named before its
+// first ":" (groups in order of first appearance).
 // The groups of one kind are built once per generator (`cache`, a Map); the
 // row's label is selected on the element afterwards.
 export function optionsFor(gen, kind, label, cache) {
