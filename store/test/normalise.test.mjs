@@ -36,6 +36,7 @@ test('clipped words keep their start or most of their consonants; slips only in 
 test('folding and the glossary: accents, other alphabets\' letters, what "chaff" and a dash mean', () => {
   assert.equal(fold('Ça Gêne Straße'), 'ca gene strasse');
   assert.equal(plainWords('grp2 + mobi glass'), 'grp 2 plus mobiglas');
+  assert.deepEqual(['E.S.P. toggle', 'Q.T', 'v0.5'].map(plainWords), ['esp toggle', 'qt', 'v 0 5']);
   // Chaff is the noise countermeasure; the decoys are the flares.
   assert.deepEqual([GLOSSARY.chaff, GLOSSARY.flares], ['noise', 'decoy']);
   for (const t of ['-', '—', '--', '...', 'x']) assert.equal(CLEAR_MARKS.test(t), t !== 'x', t);

@@ -226,7 +226,7 @@ test('held-out player wordings: figures within what the matcher reaches', (t) =>
   assert.ok(s.total >= 300);
   assert.equal(s.wrongExact, 0, 'no wrong action marked exact');
   assert.ok(s.wrong <= 13, `${s.wrong} wrong of ${s.total}`);
-  assert.ok(s.right >= 233, `${s.right} right of ${s.total}`);
+  assert.ok(s.right >= 234, `${s.right} right of ${s.total}`);
   // Other languages: four in five right, none marked exact.
   for (const lang of ['de', 'fr', 'es']) {
     const g = s.byLang[lang];

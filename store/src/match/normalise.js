@@ -91,7 +91,8 @@ export function plainWords(text) {
   return (plainMemo[text] = plainOf(text));
 }
 function plainOf(text) {
-  var t = ' ' + fold(text) + ' ';
+  // Letters with dots between them are one word: "E.S.P.", "Q.T.".
+  var t = ' ' + fold(text).replace(/\b[a-z](?:\.[a-z])+\.?(?![a-z])/g, function (m) { return m.replace(/\./g, ''); }) + ' ';
   t = t.replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/&/g, ' and ')
     .replace(/(\d)(st|nd|rd|th)\b/g, '$1').replace(/([a-z])(\d)/g, '$1 $2').replace(/(\d)([a-z])/g, '$1 $2');
   t = t.replace(/[^a-z0-9\/]+/g, ' ');
