@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { loadKits } from './src/kitdata.js';
-import { generatorPath, generatorScript } from './src/compose.js';
+import { engineText, generatorPath, generatorScript } from './src/compose.js';
 import { buildForm } from './forms/form.js';
 import { sitePages, STYLE_PATH } from './pages/pages.js';
 
@@ -21,7 +21,7 @@ function write(root, rel, content) {
 
 export async function buildSite(out = DIST) {
   const kits = await loadKits();
-  const engine = fs.readFileSync(path.join(STORE, 'src', 'engine.js'), 'utf8');
+  const engine = engineText();
   const tmp = out + '.new';
   fs.rmSync(tmp, { recursive: true, force: true });
   fs.mkdirSync(tmp, { recursive: true });

@@ -152,6 +152,38 @@ test('a pdftk form is recognised as its kit; the typed profile name is kept; the
   await page.close();
 });
 
+test('a button action written on an axis waits for a pick; "none" clears a control, and the layout takes the game\'s defaults off it', async () => {
+  const page = await openView(s.browser, s.host.base + '/');
+  await page.waitForFunction(() => document.querySelectorAll('#scTarget option').length === 2);
+  await giveFile(page, 'x.pdf', await fillWithPdfLib('x56', { S_TRG: 'fire guns', S_A: 'none', S_X: 'boost' }));
+  assert.deepEqual((await reviewRows(page)).map((r) => r.slice(1)), [
+    ['fire guns', 'Weapons: Fire guns group 1', 'Exact'],
+    ['none', 'Clear (no action)', 'Exact'],
+    ['boost', '', 'Pick one'],
+  ]);
+  const axis = page.locator('#scRows tr', { hasText: 'boost' }).locator('select');
+  assert.equal(await axis.locator('option:checked').textContent(), 'Boost (a button action, not for this control)');
+  assert.equal(await page.textContent('#scSummary'), '2 exact, 0 to check, 1 to pick, 61 unbound');
+  assert.deepEqual(await buttonsState(page), [[true, PICK_FIRST], [true, PICK_FIRST]]);
+  // Its list offers axes only, with what the player named shown first.
+  await axis.focus();
+  assert.equal(await axis.locator('option[value="Flight: Boost"]').count(), 0);
+  assert.equal(await axis.locator('option').first().textContent(), 'Boost (a button action, not for this control)');
+  await axis.selectOption('Flight: Roll');
+  assert.deepEqual((await reviewRows(page))[2].slice(2), ['Flight: Roll', 'Confirmed']);
+  assert.deepEqual(await buttonsState(page), [[false, null], [false, null]]);
+  // "Clear (no action)" stands alone in every list, like "Unbound".
+  const cleared = page.locator('#scRows tr', { hasText: 'none' }).locator('select');
+  await cleared.focus();
+  assert.deepEqual(await cleared.locator(':scope > option').evaluateAll((o) => o.map((e) => e.value)), ['Unbound', 'Clear (no action)']);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#scSave')]);
+  const xml = fs.readFileSync(await download.path(), 'utf8');
+  assert.match(xml, /<action name="v_roll">\s*<rebind input="js1_x"\/>/);
+  assert.match(xml, /<action name="v_weapon_cycle_missile_fwd">\s*<rebind input="js1_ "\/>/);
+  assert.deepEqual(page.kvnErrors, []);
+  await page.close();
+});
+
 // A form whose fields are none of any kit's boxes.
 async function foreignForm() {
   const doc = await PDFDocument.create();
@@ -237,7 +269,7 @@ test('a box value and a host error with markup in them render as text; a conflic
   const rows = await reviewRows(page);
   assert.deepEqual(rows[0].slice(1), [XSS, '', 'Pick one']);
   assert.deepEqual(await message(page, '#scConflicts'),
-    ['The same action is on two controls, so the second one is skipped: v_afterburner on Stick: Button B (3) (kept on Stick: Button A (2))', 'warn']);
+    ['The same action is on two controls, so the second one is skipped: Boost on Stick: Button B (3) (kept on Stick: Button A (2))', 'warn']);
   await page.locator('#scRows select').first().focus();
   await page.locator('#scRows select').first().selectOption('Unbound');
   // The row set to Unbound keeps showing what was typed.

@@ -55,7 +55,7 @@ function howTo(kit) {
   return [
     '1. Write one Star Citizen action in each box, as listed on these pages, for example "Pitch" or ' +
       '"Fire guns group 1". Your own words work too; Korvane shows what it understood and asks when unsure. ' +
-      'Leave a box empty, or write unbound, to keep the game\'s default.',
+      'Leave a box empty to keep the game\'s default on that control; write none to clear it.',
     '2. Blue boxes are axes and take axis actions (blue, with a ring below); white boxes are buttons and hat ' +
       'directions. To invert an axis, add "inverted", for example "Pitch inverted".',
     '3. Save the PDF and drop it into Korvane. It checks every box, makes the layout file and installs it. ' +

@@ -111,9 +111,9 @@ export const ACTIONS = [
   ['Missiles', 'Reset armed missiles', 'spaceship_missiles', 'v_weapon_reset_max_missiles', 'button'],
 
   // Countermeasures and shields
-  ['Defense', 'Launch decoys', 'spaceship_defensive', 'v_weapon_countermeasure_decoy_launch', 'button', 'decoy', 'decoys', 'flares', 'flare', 'chaff', 'countermeasures', 'cm'],
+  ['Defense', 'Launch decoys', 'spaceship_defensive', 'v_weapon_countermeasure_decoy_launch', 'button', 'decoy', 'decoys', 'flares', 'flare', 'countermeasures', 'cm'],
   ['Defense', 'Panic decoys', 'spaceship_defensive', 'v_weapon_countermeasure_decoy_launch_panic', 'button', 'panic launch', 'panic'],
-  ['Defense', 'Deploy noise', 'spaceship_defensive', 'v_weapon_countermeasure_noise_launch', 'button', 'noise', 'noise field'],
+  ['Defense', 'Deploy noise', 'spaceship_defensive', 'v_weapon_countermeasure_noise_launch', 'button', 'noise', 'noise field', 'chaff'],
   ['Defense', 'Bigger decoy burst', 'spaceship_defensive', 'v_weapon_countermeasure_decoy_burst_increase', 'button', 'decoy burst up'],
   ['Defense', 'Smaller decoy burst', 'spaceship_defensive', 'v_weapon_countermeasure_decoy_burst_decrease', 'button', 'decoy burst down'],
   ['Shields', 'Raise front', 'spaceship_defensive', 'v_shield_raise_level_forward', 'button', 'shields front', 'front shield'],

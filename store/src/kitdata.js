@@ -4,6 +4,9 @@
 import fs from 'node:fs';
 import { ACTIONS, MAP_GROUPS, GROUP_SETTING, LEFT_OUT, LIKE } from './actions.js';
 import { DEVICES } from './devices.js';
+import { buildLexicon } from './match/lexicon.js';
+import { GLOSSARY } from './match/glossary.js';
+import { plainWords } from './match/normalise.js';
 
 const TABLE = new URL('../data/sc-actions.tsv', import.meta.url);
 const DEFAULTS = new URL('../data/sc-defaults.tsv', import.meta.url);
@@ -37,6 +40,17 @@ export function kitDevices(kit) {
   });
 }
 
+// The pad forms print one label per pad (Xbox, PS5): the same label is said
+// once, and one that differs only in brackets once with both ("Left stick
+// press (LS / L3)").
+function padName(labels) {
+  const [a, b] = labels;
+  if (b === undefined || a === b) return a;
+  const x = /^(.*) \((.*)\)$/.exec(a), y = /^(.*) \((.*)\)$/.exec(b);
+  if (x && y && x[1] === y[1]) return `${x[1]} (${x[2]} / ${y[2]})`;
+  return `${a} / ${b}`;
+}
+
 // Every box of the kit's form, in form order: key, label (per form variant
 // for the gamepad), device slot, input and kind.
 export function kitControls(kit) {
@@ -49,7 +63,7 @@ export function kitControls(kit) {
         key: d.prefix + suffix,
         suffix,
         labels,
-        name: (several ? cap(d.role) + ': ' : '') + (labels.length > 1 ? labels.join(' / ') : labels[0]),
+        name: (several ? cap(d.role) + ': ' : '') + padName(labels),
         device: d.slot,
         input,
         kind,
@@ -69,6 +83,10 @@ export function gameTable() {
   }
   return rows;
 }
+
+// Action maps that share a group with another, as the game's menus name them.
+const MAP_TITLES = { zero_gravity_traversal: 'zero-g traversal', zero_gravity_eva: 'EVA', prone: 'prone',
+  incapacitated: 'incapacitated', tractor_beam: 'tractor beam', mining: 'mining tool', spaceship_target_hailing: 'hailing' };
 
 const compactText = (t) => t.toLowerCase().replace(/[^a-z0-9]+/g, '');
 // The game's label made readable on a form: our own notes dropped.
@@ -110,9 +128,12 @@ export function allActionChoices() {
     const group = MAP_GROUPS[map];
     if (!group) continue;
     let name = gameName(label);
-    // A name another action already has gets its group to tell them apart.
+    // A name another action already has gets its group to tell them apart,
+    // then the game's name of its action map; never the action's own id,
+    // which means nothing to a player.
     if (names.has(compactText(name))) name = `${name} (${group === 'OnFoot' ? 'on foot' : group.toLowerCase()})`;
-    if (names.has(compactText(name))) name = `${name} ${action}`;
+    if (names.has(compactText(name))) name = `${gameName(label)} (${MAP_TITLES[map] || map.replace(/_/g, ' ')})`;
+    for (let n = 2; names.has(compactText(name)); n++) name = `${gameName(label)} (${group.toLowerCase()} ${n})`;
     names.add(compactText(name));
     taken.add(id);
     out.push({ label: `${group}: ${name}`, kind, actionmap: map, action, alias: [], game: '', ctx: GROUP_SETTING[group] ?? '' });
@@ -125,9 +146,15 @@ export function allActionChoices() {
   return out;
 }
 
-// The choices offered on a kit: "Unbound", then every action.
+// The two choices that bind no action: "Unbound" leaves the control to the
+// game (its defaults stay), "Clear (no action)" takes the game's defaults
+// off it too.
+export const UNBOUND = 'Unbound';
+export const CLEAR = 'Clear (no action)';
+
+// The choices offered on a kit: "Unbound", "Clear (no action)", then every action.
 export function kitChoices() {
-  return [{ label: 'Unbound', kind: 'both' }, ...allActionChoices()];
+  return [{ label: UNBOUND, kind: 'both' }, { label: CLEAR, kind: 'both', clear: true }, ...allActionChoices()];
 }
 
 // The game's default inputs, per device family ('js' joystick, 'gp'
@@ -150,6 +177,21 @@ export function gameDefaults() {
   return out;
 }
 
+// The matcher's word table, from the words of every action's texts and
+// of the glossary. Built once: the same for every kit.
+let lexicon = null;
+export function matchWords() {
+  if (lexicon) return lexicon;
+  const texts = [];
+  for (const c of allActionChoices()) {
+    const group = c.label.replace(/: .*$/, '');
+    texts.push(c.label.slice(group.length + 2), group, ...c.alias, ...(c.game ? [c.game] : []));
+  }
+  texts.push(...Object.values(GLOSSARY));
+  lexicon = buildLexicon(texts.map((t) => plainWords(t).replace(/\//g, ' ').split(' ').filter(Boolean)));
+  return lexicon;
+}
+
 // The data object of the kit's generator script.
 export function generatorData(kit) {
   const controls = {};
@@ -164,6 +206,7 @@ export function generatorData(kit) {
     controls,
     choices: kitChoices(kit),
     defaults: gameDefaults(),
+    words: matchWords(),
     setting: kit.devices.some((d) => DEVICES[d.device].type === 'gamepad') ? '' : 'ship',
   };
 }

@@ -112,20 +112,21 @@ test('every control of every kit binds to an input of the game\'s form for its d
 });
 
 // [rows typed (box, wording), rows the page then fixed (box, label),
-// expected conflicts as (action, dropped box, kept box), the inputs kept]
+// expected conflicts as (the action's name as the page shows it, dropped
+// box, kept box), the inputs kept]
 const PRECEDENCE = [
   // Two exact matches: the first control keeps the action.
   [[['S_TRG', 'Fire guns group 1'], ['S_A', 'fire guns'], ['S_X', 'Roll']], [],
-    [['v_weapon_preset_fire_guns0', 'S_A', 'S_TRG']], { v_weapon_preset_fire_guns0: 'js1_button1', v_roll: 'js1_x' }],
+    [['Fire guns group 1', 'S_A', 'S_TRG']], { v_weapon_preset_fire_guns0: 'js1_button1', v_roll: 'js1_x' }],
   // A guess earlier on the form gives way to an exact match further down.
   [[['S_A', 'boots'], ['T_E', 'boost']], [],
-    [['v_afterburner', 'S_A', 'T_E']], { v_afterburner: 'js2_button1' }],
+    [['Boost', 'S_A', 'T_E']], { v_afterburner: 'js2_button1' }],
   // The player's own pick beats an exact match and a guess.
   [[['S_TRG', 'Launch missiles'], ['S_A', 'lauch misiles'], ['S_B', 'Boost']], [['S_B', 'Missiles: Launch missiles']],
-    [['v_weapon_launch_missile', 'S_TRG', 'S_B'], ['v_weapon_launch_missile', 'S_A', 'S_B']], { v_weapon_launch_missile: 'js1_button3' }],
+    [['Launch missiles', 'S_TRG', 'S_B'], ['Launch missiles', 'S_A', 'S_B']], { v_weapon_launch_missile: 'js1_button3' }],
   // An axis and its inverted twin are one action of the game.
   [[['S_Y', 'pitch'], ['T_MINI_Y', 'pitch inverted']], [],
-    [['v_pitch', 'T_MINI_Y', 'S_Y']], { v_pitch: 'js1_y' }],
+    [['Pitch (inverted)', 'T_MINI_Y', 'S_Y']], { v_pitch: 'js1_y' }],
   // One action in two maps is two actions: no conflict.
   [[['S_Y', 'pitch'], ['T_MINI_Y', 'Vehicle pitch']], [], [], { v_pitch: 'js1_y' }],
 ];
@@ -233,4 +234,21 @@ test('an inverted axis writes the game\'s invert option for its group on its own
     .map((m) => [m[1], [...(m[2] || '').matchAll(/<(\w+) invert="1"\/>/g)].map((x) => x[1])]);
   assert.deepEqual(options, [['1', ['flight_move_pitch']], ['2', ['flight_move_strafe_longitudinal']]]);
   assert.deepEqual(rebinds(out.xml).filter((r) => r.map === 'spaceship_movement' && r.action === 'v_pitch').map((r) => r.input), ['js1_y']);
+});
+
+test('a control set to "Clear (no action)" binds nothing and takes the game\'s defaults off its input', () => {
+  for (const [kitId, box, family] of [['gamepad', 'GP_A_CROSS', 'gp'], ['x56', 'S_TRG', 'js']]) {
+    const gen = loadGenerator(kitId);
+    const ctl = gen.DATA.controls[box];
+    const rows = gen.review({ [box]: '' });
+    const row = rows.find((r) => r.key === box);
+    const plain = rebinds(gen.build(rows, 'Clear').xml);
+    assert.deepEqual(plain, [], 'an unbound control leaves the game\'s defaults alone');
+    Object.assign(row, { label: 'Clear (no action)', status: 'exact', fixed: true });
+    const cleared = rebinds(gen.build(rows, 'Clear').xml);
+    const want = [...DEFAULTS].filter(([id, d]) => GAME.has(id) && d[family] === ctl.input).map(([id]) => id).sort();
+    assert.ok(want.length >= 1, `${kitId}: the game has a default on ${ctl.input}`);
+    assert.deepEqual(cleared.map((r) => `${r.map}/${r.action}`).sort(), want);
+    assert.ok(cleared.every((r) => r.input === `${ctl.device}_ `));
+  }
 });

@@ -2,7 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { KITS, loadGenerator } from './helpers.mjs';
-import { scoreWordings, figures } from './wordings-score.mjs';
+import { scoreWordings, figures, scorePlayers, playerFigures } from './wordings-score.mjs';
 
 // [box of the X56 form, typed, status, label ('' for none)]
 const CASES = [
@@ -25,15 +25,15 @@ const CASES = [
   // typos: the best close match, to be checked
   ['S_A', 'Lauch misiles', 'guess', 'Missiles: Launch missiles'],
   ['S_A', 'boots', 'guess', 'Flight: Boost'],
-  ['S_A', 'fire grp 1', 'guess', 'Weapons: Fire guns group 1'],
-  ['S_A', 'cycle hostile fwd', 'guess', 'Targeting: Next hostile'],
+  ['S_A', 'fire grp 1', 'exact', 'Weapons: Fire guns group 1'],
+  ['S_A', 'cycle hostile fwd', 'exact', 'Targeting: Next hostile'],
   // words under four letters are never fuzzy: "rol" and "scn" are not guessed
   ['S_X', 'rol', 'unmatched', ''],
   ['S_A', 'scm', 'guess', 'Flight: Set SCM mode'],
   ['S_A', 'cmm', 'unmatched', ''],
   // words of direction and sense must agree
   ['S_A', 'lock on', 'unmatched', ''],
-  ['S_A', 'cycle hostiles back', 'guess', 'Targeting: Previous hostile'],
+  ['S_A', 'cycle hostiles back', 'exact', 'Targeting: Previous hostile'],
   ['S_A', 'hostiles forward', 'guess', 'Targeting: Next hostile'],
   ['S_A', 'unlock', 'exact', 'Targeting: Unlock target'],
   ['S_A', 'gimbal toggle', 'exact', 'Weapons: Gimbal lock toggle'],
@@ -43,7 +43,7 @@ const CASES = [
   ['S_A', 'strafe downwards', 'guess', 'Flight: Strafe down'],
   ['S_A', 'strafe rigth', 'guess', 'Flight: Strafe right'],
   ['S_X', 'strafe horizontal', 'exact', 'Flight: Strafe left / right'],
-  ['S_X', 'vertical strafing', 'guess', 'Flight: Strafe up / down'],
+  ['S_X', 'vertical strafing', 'exact', 'Flight: Strafe up / down'],
   ['S_X', 'look left', 'exact', 'View: Look left'],
   // a whole axis on an axis box when no single end is named
   ['S_X', 'throttle forward backward', 'guess', 'Throttle: Forward / back'],
@@ -58,63 +58,110 @@ const CASES = [
   ['S_Y', 'reversed throttle', 'exact', 'Throttle: Forward / back (inverted)'],
   ['S_Y', 'Pitch (inverted)', 'exact', 'Flight: Pitch (inverted)'],
   ['S_Y', 'pitch axis reversed', 'exact', 'Flight: Pitch (inverted)'],
-  ['S_Y', 'Ships pitch inverted', 'guess', 'Flight: Pitch (inverted)'],
+  ['S_Y', 'Ships pitch inverted', 'exact', 'Flight: Pitch (inverted)'],
   ['S_Y', 'EVA roll inverted', 'guess', 'EVA: EVA roll'],
   // nothing close
   ['S_A', 'pizza delivery', 'unmatched', ''],
   ['S_A', 'xyzzy', 'unmatched', ''],
   ['S_A', 'fire guns group 7', 'unmatched', ''],
-  // empty and explicit unbound
+  // an empty box leaves the control to the game; a box that names no
+  // action clears it
   ['S_A', '', 'unbound', 'Unbound'],
   ['S_A', '   ', 'unbound', 'Unbound'],
-  ['S_A', 'unbound', 'unbound', 'Unbound'],
-  ['S_A', 'None', 'unbound', 'Unbound'],
-  ['S_A', '-', 'unbound', 'Unbound'],
+  ['S_A', 'unbound', 'exact', 'Clear (no action)'],
+  ['S_A', 'None', 'exact', 'Clear (no action)'],
+  ['S_A', '-', 'exact', 'Clear (no action)'],
+  ['S_A', 'nothing', 'exact', 'Clear (no action)'],
+  ['S_X', 'free', 'exact', 'Clear (no action)'],
+  ['S_A', 'n/a', 'exact', 'Clear (no action)'],
+  ['S_A', '—', 'exact', 'Clear (no action)'],
+  ['S_A', 'Clear (no action)', 'exact', 'Clear (no action)'],
+  // shorthand and the glossary's words name an action as surely as its own
+  ['S_A', 'prev trgt', 'exact', 'Targeting: Previous target'],
+  ['S_X', 'strafe L/R', 'exact', 'Flight: Strafe left / right'],
+  ['S_X', 'fwd/bk', 'exact', 'Throttle: Forward / back'],
+  ['S_A', 'chaff', 'exact', 'Defense: Deploy noise'],
+  ['S_A', 'flares', 'exact', 'Defense: Launch decoys'],
+  // hints: device words dropped, a setting weighed, other words read
+  ['S_TWIST', 'Yaw (twist)', 'exact', 'Flight: Yaw'],
+  ['S_Y', 'pitch - stick fwd/bk', 'exact', 'Flight: Pitch'],
+  ['S_A', 'boost (ground vehicle)', 'guess', 'Vehicle: Vehicle boost'],
+  // pairs of ends on an axis are the axis, also of a rotation
+  ['S_X', 'strafe up/dwn', 'exact', 'Flight: Strafe up / down'],
+  ['S_X', 'roll L/R', 'guess', 'Flight: Roll'],
+  // slips only in longer words: one letter from five, two from eight
+  ['S_A', 'quantom drive', 'exact', 'Quantum: Engage quantum drive'],
+  ['S_A', 'lnading gear', 'guess', 'Flight: Landing gear toggle'],
+  ['S_A', 'langing gear down', 'guess', 'Flight: Landing gear down'],
+  ['S_A', 'gaer', 'unmatched', ''],
+  // plain words and other languages reach an action, never exactly
+  ['S_A', 'make it stop', 'guess', 'Flight: Spacebrake'],
+  ['S_A', 'put the wheels down', 'guess', 'Flight: Landing gear down'],
+  ['S_A', 'Fahrwerk ausfahren', 'guess', 'Flight: Landing gear down'],
+  ['S_A', 'lancer missiles', 'guess', 'Missiles: Launch missiles'],
+  ['S_A', 'escudos delanteros', 'guess', 'Shields: Raise front'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {
   const gen = loadGenerator('x56');
+  const got = [], want = [];
   for (const [box, typed, status, label] of CASES) {
     const row = gen.review({ [box]: typed }).find((r) => r.key === box);
-    assert.deepEqual([row.status, row.label], [status, label], `${box} "${typed}"`);
+    got.push(`${box} "${typed}" -> ${row.status} ${row.label}`);
+    want.push(`${box} "${typed}" -> ${status} ${label}`);
     assert.equal(row.typed, typed.trim());
     assert.equal(row.kind, gen.DATA.controls[box].kind);
     assert.equal(row.name, gen.DATA.controls[box].name);
   }
+  assert.deepEqual(got, want);
 });
 
-test('review never puts an axis action on a button or a button action on an axis', () => {
+test('review never gives an axis action to a button or a button action to an axis without asking', () => {
   const gen = loadGenerator('x56');
   const kindOf = Object.fromEntries(gen.DATA.choices.map((c) => [c.label, c.kind]));
   // Axis actions typed on a button, button actions typed on an axis.
   const typed = ['Flight: Pitch', 'v_roll', 'Throttle', 'Strafe up / down', 'Speed limiter',
-    'Weapons: Fire guns group 1', 'v_afterburner', 'Launch missiles', 'Landing gear', 'Flight: Pitch up'];
+    'Weapons: Fire guns group 1', 'v_afterburner', 'Launch missiles', 'Landing gear', 'Flight: Pitch up', 'boost',
+    'strafe up/dwn', 'throttle fwd/back'];
   for (const box of ['S_A', 'S_H1_UP', 'S_POV_DOWN', 'S_X', 'T_SLIDER2']) {
     for (const t of typed) {
       const row = gen.review({ [box]: t }).find((r) => r.key === box);
-      if (row.label) assert.ok([row.kind, 'both'].includes(kindOf[row.label]), `${box} "${t}" -> ${row.label}`);
-      if (kindOf[row.label] !== undefined && !['both', row.kind].includes(kindOf[row.label])) assert.fail('kind mismatch');
+      // An action of the other kind only as "Pick one", to show what the player named.
+      if (row.label && ![row.kind, 'both'].includes(kindOf[row.label])) assert.equal(row.status, 'unmatched', `${box} "${t}" -> ${row.label}`);
     }
   }
-  // "Pitch" on a button is pitch up or pitch down: the player picks.
-  assert.equal(gen.review({ S_A: 'Flight: Pitch' }).find((r) => r.key === 'S_A').status, 'unmatched');
-  assert.equal(gen.review({ S_X: 'Launch missiles' }).find((r) => r.key === 'S_X').status, 'unmatched');
+  // "Pitch" on a button is pitch up or pitch down, "Launch missiles" no axis: the player picks.
+  for (const [box, t, label] of [['S_A', 'Flight: Pitch', 'Flight: Pitch'], ['S_X', 'Launch missiles', 'Missiles: Launch missiles'],
+    ['T_SLIDER2', 'boost', 'Flight: Boost']]) {
+    const row = gen.review({ [box]: t }).find((r) => r.key === box);
+    assert.deepEqual([row.status, row.label], ['unmatched', label], `${box} "${t}"`);
+  }
+  // Both ends on an axis box are the axis, never one end's action.
+  assert.equal(gen.review({ S_X: 'strafe up/dwn' }).find((r) => r.key === 'S_X').label, 'Flight: Strafe up / down');
 });
 
-test('every kit offers "Unbound" first, then labelled choices that review matches exactly', () => {
+test('every kit offers "Unbound" and "Clear (no action)" first, then labelled choices that review matches exactly', () => {
   for (const kit of KITS) {
     const gen = loadGenerator(kit.id);
-    const [first, ...rest] = gen.DATA.choices;
+    const [first, second, ...rest] = gen.DATA.choices;
     assert.deepEqual([first.label, first.kind], ['Unbound', 'both']);
+    assert.deepEqual([second.label, second.kind, second.action], ['Clear (no action)', 'both', undefined]);
     const controls = Object.entries(gen.DATA.controls);
     assert.ok(rest.length > 100);
     for (const c of rest) {
       assert.match(c.label, /^[A-Za-z]+: \S/);
+      // The game's ids are for the layout file, never for the player.
+      assert.doesNotMatch(c.label, /_/, c.label);
       assert.ok(['button', 'axis', 'both'].includes(c.kind));
       // Typed as its own label on a control that fits, a choice finds itself.
       const [box] = controls.find(([, ctl]) => c.kind === 'both' || ctl.kind === c.kind);
       const row = gen.review({ [box]: c.label }).find((r) => r.key === box);
       assert.deepEqual([row.status, row.label], ['exact', c.label]);
+    }
+    // A control's name says each label once ("D-pad left", not "D-pad left / D-pad left").
+    for (const [, ctl] of controls) {
+      const parts = ctl.name.replace(/^\w+: /, '').split(' / ');
+      assert.equal(new Set(parts).size, parts.length, ctl.name);
     }
     // One row per control, in form order, even for an empty value map.
     assert.deepEqual(gen.review({}).map((r) => r.key), Object.keys(gen.DATA.controls));
@@ -127,7 +174,7 @@ test('every action\'s name as printed in the form\'s list, copied into a box, gi
   for (const kit of KITS) {
     const gen = loadGenerator(kit.id);
     const controls = Object.entries(gen.DATA.controls);
-    for (const c of gen.DATA.choices.slice(1)) {
+    for (const c of gen.DATA.choices.filter((ch) => ch.action)) {
       const name = c.label.replace(/^[A-Za-z]+: /, '');
       const [box] = controls.find(([, ctl]) => c.kind === 'both' || ctl.kind === c.kind);
       const row = gen.review({ [box]: name }).find((r) => r.key === box);
@@ -160,11 +207,30 @@ test('the form\'s setting decides between the same action on foot, in a vehicle 
     [['exact', 'OnFoot: Jump'], ['guess', 'OnFoot: Flashlight']]);
 });
 
-test('player wordings: no wrong action marked exact, at most 1 % wrong', (t) => {
+test('our own player wordings: no wrong action marked exact, at most 1 % wrong', (t) => {
   const s = scoreWordings();
   // The figures, for the test output.
   for (const line of figures(s).split('\n')) t.diagnostic(line);
-  assert.ok(s.total >= 250);
-  assert.deepEqual(s.wrongExact, []);
-  assert.ok(s.wrong.length <= s.total * 0.01, `${s.wrong.length} wrong of ${s.total}`);
+  assert.ok(s.total >= 550);
+  assert.deepEqual(s.wrongExactLines, []);
+  assert.ok(s.wrong <= s.total * 0.01, `${s.wrong} wrong of ${s.total}`);
+  assert.ok(s.right >= 0.94 * s.total, `${s.right} right of ${s.total}`);
+  for (const lang of ['de', 'fr', 'es']) assert.equal(s.byLang[lang].exact + s.byLang[lang].wrongExact, 0, `${lang}: none marked exact`);
+});
+
+// The players' set is held out: only its figures are printed. The
+// thresholds hold what the matcher reaches on it.
+test('held-out player wordings: figures within what the matcher reaches', (t) => {
+  const s = scorePlayers();
+  for (const line of playerFigures(s).split('\n')) t.diagnostic(line);
+  assert.ok(s.total >= 300);
+  assert.equal(s.wrongExact, 0, 'no wrong action marked exact');
+  assert.ok(s.wrong <= 13, `${s.wrong} wrong of ${s.total}`);
+  assert.ok(s.right >= 234, `${s.right} right of ${s.total}`);
+  // Other languages: four in five right, none marked exact.
+  for (const lang of ['de', 'fr', 'es']) {
+    const g = s.byLang[lang];
+    assert.ok(g.right >= 0.8 * g.total, `${lang}: ${g.right} right of ${g.total}`);
+    assert.equal(g.exact + g.wrongExact, 0, `${lang}: none marked exact`);
+  }
 });

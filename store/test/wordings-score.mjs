@@ -1,52 +1,104 @@
-// Scores the player wordings against the built generators: each form
-// reviewed whole, each row counted as right, wrong (exact or guess) or
-// asked ("Pick one").
+// Scores sets of player wordings against the built generators: each form
+// reviewed whole, each row counted as right, wrong or asked ("Pick one").
+// Right: the action meant, or a question where the set allows one ("?").
+// Asked: a question where an action was meant. Wrong: any other action.
+//
+// Two sets: our own (`wordings.mjs`), whose misses are printed line by
+// line, and the players' (`wordings-players.mjs`), written by someone who
+// never saw the matcher. That one is kept for measuring only: its figures
+// are printed, never its lines, so that nobody tunes the matcher to them.
+//
+//   node store/test/wordings-score.mjs            both sets
+//   node store/test/wordings-score.mjs players    the players' set only
 import { loadGenerator } from './helpers.mjs';
 import { WORDINGS } from './wordings.mjs';
+import { PLAYER_WORDINGS } from './wordings-players.mjs';
 
-export function scoreWordings() {
-  const gens = {};
-  const out = { total: 0, right: 0, exact: 0, asked: 0, wrong: [], wrongExact: [], askedRows: [] };
-  for (const form of WORDINGS) {
-    const gen = gens[form.kit] ||= loadGenerator(form.kit);
+const gens = {};
+const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
+
+function tally() {
+  return { total: 0, right: 0, exact: 0, askedRight: 0, asked: 0, wrong: 0, wrongExact: 0 };
+}
+
+// forms: [{ kit, lang?, rows: [{ box, typed, want, invert, kind? }] }]
+export function scoreSet(forms) {
+  const out = { forms: forms.length, ...tally(), wrongLines: [], wrongExactLines: [], askedLines: [], byKind: {}, byLang: {} };
+  for (const form of forms) {
+    const gen = generator(form.kit);
     const byLabel = Object.fromEntries(gen.DATA.choices.map((c) => [c.label, c]));
     const values = Object.fromEntries(form.rows.map((r) => [r.box, r.typed]));
     const rows = gen.review(values);
     for (const want of form.rows) {
       const row = rows.find((r) => r.key === want.box);
       if (!row) throw new Error(`${form.kit}: no box ${want.box}`);
-      out.total++;
       const where = `${form.kit} ${want.box} "${want.typed}"`;
+      const askOk = want.want.includes('?');
+      let verdict;
       if (row.status === 'unmatched') {
-        out.asked++;
-        if (!want.want.includes('?')) out.askedRows.push(where);
-        continue;
-      }
-      const ch = byLabel[row.label];
-      const got = ch ? [`${ch.actionmap}/${ch.action}`, ...(ch.also || [])] : [];
-      const ok = want.want.some((w) => got.includes(w)) && !!(ch && ch.invert) === want.invert;
-      if (ok) {
-        out.right++;
-        if (row.status === 'exact') out.exact++;
+        verdict = askOk ? 'askedRight' : 'asked';
       } else {
-        const line = `${where} -> ${row.status} ${row.label}`;
-        out.wrong.push(line);
-        if (row.status === 'exact') out.wrongExact.push(line);
+        const ch = byLabel[row.label];
+        const got = ch && ch.action ? [`${ch.actionmap}/${ch.action}`, ...(ch.also || [])] : [];
+        const ok = want.want.some((w) => got.includes(w)) && !!(ch && ch.invert) === want.invert;
+        verdict = ok ? 'right' : 'wrong';
       }
+      const exact = row.status === 'exact';
+      const groups = [out, out.byKind[want.kind || '-'] ||= tally(), out.byLang[form.lang || 'en'] ||= tally()];
+      for (const g of groups) {
+        g.total++;
+        if (verdict === 'askedRight') { g.right++; g.askedRight++; } else g[verdict]++;
+        if (exact && verdict === 'right') g.exact++;
+        if (exact && verdict === 'wrong') g.wrongExact++;
+        if (exact && (form.lang || 'en') !== 'en') g.foreignExact = (g.foreignExact || 0) + 1;
+      }
+      if (verdict === 'wrong') {
+        const line = `${where} -> ${row.status} ${row.label}`;
+        out.wrongLines.push(line);
+        if (exact) out.wrongExactLines.push(line);
+      }
+      if (verdict === 'asked') out.askedLines.push(where);
     }
   }
   return out;
 }
 
+const pct = (n, total) => `${((100 * n) / (total || 1)).toFixed(1)} %`;
+
+function summary(g) {
+  return `right ${g.right} (${pct(g.right, g.total)}; ${g.exact} exact, ${g.askedRight} asked where asking is right), ` +
+    `wrong ${g.wrong} (${pct(g.wrong, g.total)}; ${g.wrongExact} marked exact), asked ${g.asked} (${pct(g.asked, g.total)})`;
+}
+
+// Our own set: the figures, then every wrong and asked row.
+export function scoreWordings() {
+  return scoreSet(WORDINGS);
+}
 export function figures(s) {
-  const pct = (n) => `${((100 * n) / s.total).toFixed(1)} %`;
   return [
-    `player wordings: ${s.total} in ${WORDINGS.length} forms`,
-    `right ${s.right} (${pct(s.right)}; ${s.exact} of them exact), asked ${s.asked} (${pct(s.asked)}), ` +
-      `wrong ${s.wrong.length} (${pct(s.wrong.length)}), wrong and marked exact ${s.wrongExact.length}`,
-    ...s.wrong.map((w) => `  wrong: ${w}`),
-    ...s.askedRows.map((w) => `  asked: ${w}`),
+    `our own wordings: ${s.total} in ${s.forms} forms`,
+    summary(s),
+    ...s.wrongLines.map((w) => `  wrong: ${w}`),
+    ...s.askedLines.map((w) => `  asked: ${w}`),
   ].join('\n');
 }
 
-if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) console.log(figures(scoreWordings()));
+// The players' set: figures only, overall, per kind of wording and per language.
+export function scorePlayers() {
+  return scoreSet(PLAYER_WORDINGS);
+}
+export function playerFigures(s) {
+  const lines = [`players' wordings (held out): ${s.total} in ${s.forms} forms`, summary(s)];
+  for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
+    for (const key of Object.keys(table).sort()) {
+      const g = table[key];
+      lines.push(`  ${name} ${key} (${g.total}): ${summary(g)}` + (g.foreignExact ? `; ${g.foreignExact} marked exact` : ''));
+    }
+  }
+  return lines.join('\n');
+}
+
+if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
+  if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
+  console.log(playerFigures(scorePlayers()));
+}

@@ -397,4 +397,262 @@ L_HAT_DOWN | power to engines | spaceship_power/v_engineering_assignment_engine_
 L_HAT_RIGHT | reset power | spaceship_power/v_engineering_assignment_reset
 L_B22 | camera | spaceship_view/v_view_cycle_fwd
 `) },
+
+  // Written for the third round, in the kinds of wording players use that
+  // the rounds before missed: clipped words, axes as their two ends, hints
+  // in brackets, plain descriptions, community words, other languages.
+  { kit: 'x56', about: 'X56, a player who clips every word', rows: rows(`
+S_TRG | fire grp 1 | spaceship_weapons/v_weapon_preset_fire_guns0
+S_A | misl | spaceship_missiles/v_weapon_launch_missile
+S_B | fire grp2 | spaceship_weapons/v_weapon_preset_fire_guns1
+S_D | trgt under reticle | spaceship_targeting_advanced/v_target_under_reticle
+S_LVR | CM | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_H1_UP | nxt tgt | spaceship_targeting_advanced/v_target_cycle_all_fwd
+S_H1_DOWN | prev tgt | spaceship_targeting_advanced/v_target_cycle_all_back
+S_H1_LEFT | prev hostile | spaceship_targeting_advanced/v_target_cycle_hostile_back
+S_H1_RIGHT | nxt hostile | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+S_H2_UP | shld front | spaceship_defensive/v_shield_raise_level_forward
+S_H2_DOWN | shld rear | spaceship_defensive/v_shield_raise_level_back
+S_H2_RIGHT | shld rst | spaceship_defensive/v_shield_reset_level,?
+S_X | roll (stick L/R) | spaceship_movement/v_roll
+S_Y | pitch - stick fwd/bk | spaceship_movement/v_pitch
+S_TWIST | yaw (twist) | spaceship_movement/v_yaw
+S_MINI_X | strafe L/R | spaceship_movement/v_strafe_lateral
+S_MINI_Y | strafe U/D | spaceship_movement/v_strafe_vertical
+T_LEFT_LEVER | thrtl | spaceship_movement/v_strafe_longitudinal
+T_RIGHT_LEVER | spd limiter | spaceship_movement/v_ifcs_speed_limiter_abs
+T_E | boost / afterburner | spaceship_movement/v_afterburner
+T_F | spc brake | spaceship_movement/v_space_brake
+T_G | decoup | spaceship_movement/v_ifcs_vector_decoupling_toggle
+T_H | eng pwr + | spaceship_power/v_engineering_assignment_engine_increase
+T_I | wpn pwr + | spaceship_power/v_engineering_assignment_weapons_increase
+T_SW1_UP | flt rdy | spaceship_general/v_flightready
+T_SW2_UP | ldg gear | spaceship_movement/v_toggle_landing_system
+T_T1_UP | QT | spaceship_quantum/v_toggle_qdrive_engagement
+T_H3_UP | pin tgt | spaceship_targeting/v_target_pin_selected
+T_H3_DOWN | msl mode | seat_general/v_toggle_missile_mode
+T_H4_UP | nxt msl type | spaceship_missiles/v_weapon_cycle_missile_fwd
+T_H4_DOWN | prev msl | spaceship_missiles/v_weapon_cycle_missile_back
+T_STK | ping | spaceship_radar/v_invoke_ping
+T_MINI_X | look L/R | spaceship_view/v_view_yaw
+T_MINI_Y | look up/dn | spaceship_view/v_view_pitch
+T_R4 | zoom (rotary) | spaceship_view/v_view_dynamic_zoom_abs
+`) },
+
+  { kit: 'gamepad', about: 'pad, a console player who says what should happen', rows: rows(`
+GP_LS_Y | nose up and down | spaceship_movement/v_pitch
+GP_RS_X | slide sideways | spaceship_movement/v_strafe_lateral
+GP_RS_Y | go up and down | spaceship_movement/v_strafe_vertical
+GP_RT_R2 | shoot | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | shoot missiles | spaceship_missiles/v_weapon_launch_missile
+GP_B_CIRCLE | make it stop | spaceship_movement/v_space_brake
+GP_X_SQUARE | put the wheels down | spaceship_movement/v_deploy_landing_system
+GP_Y_TRIANGLE | open the map | spaceship_hud/v_starmap
+GP_LB_L1 | drop flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_DPAD_UP | turn the lights on | lights_controller/v_lights_on
+GP_DPAD_DOWN | get out of the seat | seat_general/v_emergency_exit
+GP_DPAD_LEFT | open the doors | spaceship_general/v_open_all_doors
+GP_VIEW_CREATE | change the camera | spaceship_view/v_view_cycle_fwd
+GP_MENU_OPTIONS | open mobiglas | spaceship_hud/mobiglas
+GP_LS_PRESS | quantum jump | spaceship_quantum/v_toggle_qdrive_engagement
+GP_RS_PRESS | look behind me | seat_general/v_view_look_behind
+`) },
+
+  { kit: 't16-hotas', about: 'T.16000M HOTAS, community words and words in their own order', rows: rows(`
+S_B1 | guns | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B2 | missiles | spaceship_missiles/v_weapon_launch_missile
+S_B3 | NAV | spaceship_movement/v_master_mode_set_nav
+S_B4 | SCM | spaceship_movement/v_master_mode_set_scm
+S_B5 | ESP | spaceship_movement/v_ifcs_toggle_esp
+S_B6 | PIPs | spaceship_weapons/v_weapon_pip_toggle_lead_lag
+S_B7 | ATC | spaceship_movement/v_atc_request
+S_B8 | hail | spaceship_target_hailing/v_target_hail
+S_B9 | trim | spaceship_movement/v_strafe_trim_set_short
+S_B10 | cycle | ?
+S_B11 | mode quantum | seat_general/v_toggle_quantum_mode
+S_B12 | target whoever shoots me | spaceship_targeting_advanced/v_target_cycle_attacker_fwd,spaceship_targeting_advanced/v_target_cycle_attacker_reset,?
+S_B13 | map open | spaceship_hud/v_starmap
+S_B14 | gear | spaceship_movement/v_toggle_landing_system
+S_HAT_UP | shields forward | spaceship_defensive/v_shield_raise_level_forward
+S_HAT_DOWN | shields aft | spaceship_defensive/v_shield_raise_level_back
+S_X | roll | spaceship_movement/v_roll
+S_Y | pitch | spaceship_movement/v_pitch
+S_TWIST | twist = yaw | spaceship_movement/v_yaw
+T_THROTTLE | throttle / thrust | spaceship_movement/v_strafe_longitudinal
+T_B1 | scraping | spaceship_salvage/v_salvage_toggle_fire_focused
+T_B2 | EMP | spaceship_weapons/v_weapon_preset_emp,?
+T_B3 | QT | spaceship_quantum/v_toggle_qdrive_engagement
+T_B4 | quantum spool | spaceship_quantum/v_toggle_qdrive_engagement
+T_B5 | G-safe | spaceship_movement/v_ifcs_toggle_gforce_safety
+T_B6 | cruise | spaceship_movement/v_ifcs_throttle_swap_mode
+T_B7 | coupled/decoupled | spaceship_movement/v_ifcs_vector_decoupling_toggle
+T_POV_UP | pwr to shields | spaceship_power/v_engineering_assignment_shields_increase
+T_POV_DOWN | pwr to engines | spaceship_power/v_engineering_assignment_engine_increase
+T_POV_LEFT | pwr to weapons | spaceship_power/v_engineering_assignment_weapons_increase
+T_MINI_X | strafe left/right | spaceship_movement/v_strafe_lateral
+T_MINI_Y | strafe up/dwn | spaceship_movement/v_strafe_vertical
+`) },
+
+  { kit: 'x56', lang: 'de', about: 'X56, a player who writes German', rows: rows(`
+S_X | Rollen | spaceship_movement/v_roll
+S_Y | Nicken | spaceship_movement/v_pitch
+S_TWIST | Gieren | spaceship_movement/v_yaw
+S_TRG | Waffen feuern | spaceship_weapons/v_weapon_preset_fire_guns0
+S_A | Raketen abfeuern | spaceship_missiles/v_weapon_launch_missile
+S_B | Täuschkörper | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_D | nächstes Ziel | spaceship_targeting_advanced/v_target_cycle_all_fwd
+S_LVR | nächster Feind | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+T_LEFT_LEVER | Schub | spaceship_movement/v_strafe_longitudinal
+T_E | Nachbrenner | spaceship_movement/v_afterburner
+T_F | Bremse | spaceship_movement/v_space_brake
+T_G | Fahrwerk | spaceship_movement/v_toggle_landing_system
+T_H | Landeanfrage | spaceship_movement/v_atc_request
+T_SW1_UP | Licht an | lights_controller/v_lights_on
+T_SW1_DOWN | Licht aus | lights_controller/v_lights_off
+T_SW2_UP | Türen öffnen | spaceship_general/v_open_all_doors
+T_T1_UP | Quantensprung | spaceship_quantum/v_toggle_qdrive_engagement
+T_T2_UP | Sternenkarte | spaceship_hud/v_starmap
+T_H3_UP | Schilde vorne | spaceship_defensive/v_shield_raise_level_forward
+T_H4_UP | Energie auf Waffen | spaceship_power/v_engineering_assignment_weapons_increase
+`) },
+
+  { kit: 'gamepad', lang: 'fr', about: 'pad, a player who writes French', rows: rows(`
+GP_LS_X | lacet | spaceship_movement/v_yaw
+GP_LS_Y | tangage | spaceship_movement/v_pitch
+GP_RS_X | roulis | spaceship_movement/v_roll
+GP_RS_Y | monter / descendre | spaceship_movement/v_strafe_vertical
+GP_RT_R2 | tirer | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | lancer missiles | spaceship_missiles/v_weapon_launch_missile
+GP_A_CROSS | postcombustion | spaceship_movement/v_afterburner
+GP_B_CIRCLE | frein | spaceship_movement/v_space_brake
+GP_X_SQUARE | train d'atterrissage | spaceship_movement/v_toggle_landing_system
+GP_Y_TRIANGLE | saut quantique | spaceship_quantum/v_toggle_qdrive_engagement
+GP_LB_L1 | leurres | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_RB_R1 | cible suivante | spaceship_targeting_advanced/v_target_cycle_all_fwd
+GP_DPAD_UP | boucliers avant | spaceship_defensive/v_shield_raise_level_forward
+GP_DPAD_DOWN | lumières | lights_controller/v_lights
+GP_DPAD_LEFT | carte stellaire | spaceship_hud/v_starmap
+GP_DPAD_RIGHT | portes | spaceship_general/v_toggle_all_doors
+GP_VIEW_CREATE | changer de vue | spaceship_view/v_view_cycle_fwd
+`) },
+
+  { kit: 'solr2', lang: 'es', about: 'SOL-R 2, a player who writes Spanish', rows: rows(`
+R_X | alabeo | spaceship_movement/v_roll
+R_Y | cabeceo | spaceship_movement/v_pitch
+R_TWIST | guiñada | spaceship_movement/v_yaw
+R_B1 | disparar | spaceship_weapons/v_weapon_preset_fire_guns0
+R_B2 | lanzar misiles | spaceship_missiles/v_weapon_launch_missile
+R_B3 | contramedidas | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+R_B5 | siguiente objetivo | spaceship_targeting_advanced/v_target_cycle_all_fwd
+R_B6 | objetivo anterior | spaceship_targeting_advanced/v_target_cycle_all_back
+L_LEVER | acelerador | spaceship_movement/v_strafe_longitudinal
+L_B1 | tren de aterrizaje | spaceship_movement/v_toggle_landing_system
+L_B2 | solicitar aterrizaje | spaceship_movement/v_atc_request
+L_B3 | luces | lights_controller/v_lights
+L_B4 | abrir puertas | spaceship_general/v_open_all_doors
+L_B5 | salto cuántico | spaceship_quantum/v_toggle_qdrive_engagement
+L_B6 | mapa estelar | spaceship_hud/v_starmap
+L_B7 | escudos delanteros | spaceship_defensive/v_shield_raise_level_forward
+L_B8 | energía a motores | spaceship_power/v_engineering_assignment_engine_increase
+L_B9 | freno | spaceship_movement/v_space_brake
+L_B10 | postcombustión | spaceship_movement/v_afterburner
+`) },
+
+  { kit: 't16-hosas', about: 'T.16000M pair, axes by their ends and hints on every box', rows: rows(`
+R_X | roll L/R | spaceship_movement/v_roll
+R_Y | pitch up/down | spaceship_movement/v_pitch
+R_TWIST | yaw (twist R stick) | spaceship_movement/v_yaw
+L_X | strafe left-right | spaceship_movement/v_strafe_lateral
+L_Y | fwd/back thrust | spaceship_movement/v_strafe_longitudinal
+L_TWIST | strafe up & down (twist) | spaceship_movement/v_strafe_vertical
+R_WHEEL | zoom in/out | spaceship_view/v_view_dynamic_zoom_abs
+L_WHEEL | speed limiter (wheel) | spaceship_movement/v_ifcs_speed_limiter_abs
+R_B1 | Fire - group 1 | spaceship_weapons/v_weapon_preset_fire_guns0
+R_B2 | missiles (thumb) | spaceship_missiles/v_weapon_launch_missile
+R_B3 | Target - next hostile | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+R_B4 | target - prev hostile | spaceship_targeting_advanced/v_target_cycle_hostile_back
+R_HAT_UP | shields - front | spaceship_defensive/v_shield_raise_level_forward
+R_HAT_DOWN | shields - back | spaceship_defensive/v_shield_raise_level_back
+R_HAT_LEFT | shields - left | spaceship_defensive/v_shield_raise_level_left
+R_HAT_RIGHT | shields - right | spaceship_defensive/v_shield_raise_level_right
+L_B1 | Boost (trigger) | spaceship_movement/v_afterburner
+L_B2 | decoys / flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+L_B3 | noise (chaff) | spaceship_defensive/v_weapon_countermeasure_noise_launch
+L_B4 | Spacebrake - hold | spaceship_movement/v_space_brake
+L_HAT_UP | look up (hat) | spaceship_view/v_view_pitch_up
+L_HAT_DOWN | look down (hat) | spaceship_view/v_view_pitch_down
+L_HAT_LEFT | look left (hat) | spaceship_view/v_view_yaw_left
+L_HAT_RIGHT | look right (hat) | spaceship_view/v_view_yaw_right
+`) },
+
+  { kit: 'gpro', about: 'G PRO yoke, a hauler who says what each control does', rows: rows(`
+Y_TURN | bank the ship | spaceship_movement/v_roll
+Y_PUSH | nose up/down | spaceship_movement/v_pitch
+Y_BLACK | speed (forward and back) | spaceship_movement/v_strafe_longitudinal
+Y_BLUE | limit my speed | spaceship_movement/v_ifcs_speed_limiter_abs
+Y_B1 | land the ship automatically | spaceship_movement/v_autoland
+Y_B2 | ask for a landing pad | spaceship_movement/v_atc_request
+Y_B3 | lower the landing gear | spaceship_movement/v_deploy_landing_system
+Y_B4 | raise the landing gear | spaceship_movement/v_retract_landing_system
+Y_B5 | spool up the quantum drive | spaceship_quantum/v_toggle_qdrive_engagement
+Y_B6 | turn on all ship systems | spaceship_general/v_flightready
+Y_B7 | open cargo doors | spaceship_general/v_open_all_doors
+Y_B8 | shut the doors | spaceship_general/v_close_all_doors
+Y_POV_UP | look around freely | spaceship_view/v_view_freelook_mode
+Y_POV_DOWN | look behind the ship | seat_general/v_view_look_behind
+Y_POV_LEFT | stop the ship | spaceship_movement/v_space_brake
+Y_POV_RIGHT | open the galaxy map | spaceship_hud/v_starmap
+Y_B15 | leave the pilot seat | seat_general/v_emergency_exit
+Y_B16 | call the station to dock | spaceship_movement/v_toggle_docking_request
+`) },
+
+  { kit: 'solr4', about: 'SOL-R 4, a miner who writes it short and in the community\'s words', rows: rows(`
+S_X | roll | spaceship_movement/v_roll
+S_Y | pitch | spaceship_movement/v_pitch
+S_TWIST | yaw | spaceship_movement/v_yaw
+T_THROTTLE | thrtl fwd/bk | spaceship_movement/v_strafe_longitudinal
+T_RUDDER | yaw (pedals) | spaceship_movement/v_yaw
+T_KNOB | mining laser pwr | spaceship_mining/v_mining_throttle
+S_B1 | fire laser | spaceship_mining/v_toggle_mining_laser_fire
+S_B2 | fracture/extract | spaceship_mining/v_toggle_mining_laser_type
+S_B3 | mod 1 | spaceship_mining/v_mining_use_consumable1
+S_B4 | mod 2 | spaceship_mining/v_mining_use_consumable2
+S_B5 | mod 3 | spaceship_mining/v_mining_use_consumable3
+S_B6 | jettison cargo | spaceship_mining/v_jettison_volatile_cargo
+S_HAT_UP | laser pwr + | spaceship_mining/v_increase_mining_throttle
+S_HAT_DOWN | laser pwr - | spaceship_mining/v_decrease_mining_throttle
+T_B1 | mining mode | seat_general/v_toggle_mining_mode
+T_B2 | scan mode | seat_general/v_toggle_scan_mode
+T_B3 | ping | spaceship_radar/v_invoke_ping
+T_B4 | scan tgt | spaceship_scanning/v_scanning_trigger_scan
+T_B5 | NAV mode | spaceship_movement/v_master_mode_set_nav
+T_B6 | SCM mode | spaceship_movement/v_master_mode_set_scm
+T_B7 | QT spool | spaceship_quantum/v_toggle_qdrive_engagement
+T_B8 | ldg gear tog | spaceship_movement/v_toggle_landing_system
+T_B9 | VTOL | spaceship_movement/v_vtol_toggle
+T_B10 | pwr reset | spaceship_power/v_engineering_assignment_reset
+T_POV_UP | shld pwr + | spaceship_power/v_engineering_assignment_shields_increase
+T_POV_DOWN | shld pwr - | spaceship_power/v_engineering_assignment_shields_decrease
+T_POV_LEFT | eng pwr + | spaceship_power/v_engineering_assignment_engine_increase
+T_POV_RIGHT | eng pwr - | spaceship_power/v_engineering_assignment_engine_decrease
+`) },
+
+  { kit: 'gamepad', about: 'pad, a player on foot and in a buggy who describes what happens', rows: rows(`
+GP_LS_X | walk sideways | player/gp_movex
+GP_LS_Y | walk forwards and backwards | player/gp_movey
+GP_RS_X | turn my head | player/gp_rotateyaw,?
+GP_RT_R2 | shoot my gun | player/attack1
+GP_LT_L2 | aim down sights | player/zoom
+GP_A_CROSS | jump | player/jump
+GP_B_CIRCLE | crouch down | player/crouch
+GP_X_SQUARE | reload my gun | player/reload
+GP_Y_TRIANGLE | swap weapons | player/nextweapon,?
+GP_LB_L1 | turn flashlight on | player/toggle_flashlight
+GP_RB_R1 | punch | player/weapon_melee
+GP_LS_PRESS | run | player/sprint
+GP_DPAD_DOWN | lie down | player/prone
+GP_DPAD_UP | put weapon away | player/holster
+GP_MENU_OPTIONS | open mobiglas | player/mobiglas,spaceship_hud/mobiglas
+GP_VIEW_CREATE | third person | player/thirdperson
+`) },
 ];

@@ -5,7 +5,7 @@ import { HAS_API } from '../api/run.js';
 import { hostSystem } from '../api/system.js';
 import { call, esc, say } from '../api/call.js';
 import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
-import { choose, conflictText, countRows, optionText, optionsFor, profileBase, shown, summaryText, tagOf } from './review.js';
+import { choose, conflictText, countRows, kindsOf, misfit, misfitText, optionText, optionsFor, profileBase, shown, stateOf, summaryText, tagOf } from './review.js';
 import { hasPdfHeader } from './pdf-header.js';
 import { filesChanged, on, shared } from './state.js';
 
@@ -64,13 +64,11 @@ function chosenInstall() {
 
 // A row's action list holds only its current choice until the user opens it:
 // a hundred lists of two hundred actions each cost seconds of layout.
-function rowMarkup(row, i) {
-  const [tag, colour] = tagOf(row);
+function rowMarkup(row, i, kinds) {
+  const [tag, colour] = tagOf(row, kinds);
   const typed = String(row.typed || '').trim() ? row.typed : '—';
-  const only = row.label
-    ? '<option value="' + esc(row.label) + '" selected>' + esc(optionText(row.label)) + '</option>'
-    : '<option value="" disabled selected>Choose an action…</option>';
-  return '<tr class="' + esc(row.fixed ? 'fixed' : row.status) + '">' +
+  const only = row.label ? chosenOption(row, kinds) : '<option value="" disabled selected>Choose an action…</option>';
+  return '<tr class="' + esc(stateOf(row, kinds)) + '">' +
     '<td>' + esc(row.name) + '</td>' +
     '<td class="typed">' + esc(typed) + '</td>' +
     '<td><select data-i="' + i + '" aria-label="Star Citizen action for ' + esc(row.name) + '">' + only + '</select></td>' +
@@ -78,13 +76,27 @@ function rowMarkup(row, i) {
     '</tr>';
 }
 
+// The option of the row's current action. An action its control cannot
+// drive is shown for what the player named, but cannot be chosen again.
+function chosenOption(row, kinds) {
+  if (misfit(row, kinds)) {
+    return '<option value="" disabled selected>' + esc(misfitText(row.label, kinds.get(row.label))) + '</option>';
+  }
+  return '<option value="' + esc(row.label) + '" selected>' + esc(optionText(row.label)) + '</option>';
+}
+
 // Puts the row's whole choice list into its select, once.
 function fillChoices(sel) {
   if (!current || sel.dataset.full) return;
   const row = current.rows[Number(sel.dataset.i)];
   if (!row) return;
-  sel.innerHTML = optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
-  if (row.label) sel.value = row.label;
+  const kinds = kindsOf(current.gen);
+  if (misfit(row, kinds)) {
+    sel.innerHTML = chosenOption(row, kinds) + optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
+  } else {
+    sel.innerHTML = optionsFor(current.gen, row.kind, row.label, optionCache.get(current.gen));
+    if (row.label) sel.value = row.label;
+  }
   sel.dataset.full = '1';
 }
 
@@ -93,10 +105,11 @@ export function renderRows() {
   if (!current) return;
   const rows = current.rows;
   if (!optionCache.has(current.gen)) optionCache.set(current.gen, new Map());
+  const kinds = kindsOf(current.gen);
   let html = '';
-  rows.forEach((row, i) => { if (shown(row)) html += rowMarkup(row, i); });
+  rows.forEach((row, i) => { if (shown(row)) html += rowMarkup(row, i, kinds); });
   $('scRows').innerHTML = html;
-  const counts = countRows(rows);
+  const counts = countRows(rows, kinds);
   $('scSummary').textContent = summaryText(counts);
   const blocked = counts.unmatched > 0;
   for (const id of ['scInstall', 'scSave']) {
@@ -276,13 +289,11 @@ async function install() {
     say('scResult', text, 'ok');
   } catch (e) {
     say('scResult', e.message, 'bad');
-    // A failed write may leave the safety backup it made first: list it.
-    filesChanged();
   } finally {
     // Failed or not: a failed install keeps its safety backup, listed.
     filesChanged();
     installing = false;
-    button.disabled = !!current && countRows(current.rows).unmatched > 0;
+    button.disabled = !!current && countRows(current.rows, kindsOf(current.gen)).unmatched > 0;
   }
 }
 

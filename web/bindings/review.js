@@ -34,8 +34,9 @@ export function optionText(label) {
 }
 
 // The choice list of a row as <option> markup: a disabled placeholder first
-// while the row has no label yet, "Unbound" on its own, every other choice in
-// a group named before its first ":" (groups in order of first appearance).
+// while the row has no label yet, choices without a group ("Unbound", "Clear
+// (no action)") on their own, every other choice in a group named before its
+// first ":" (groups in order of first appearance).
 // The groups of one kind are built once per generator (`cache`, a Map); the
 // row's label is selected on the element afterwards.
 export function optionsFor(gen, kind, label, cache) {
@@ -53,7 +54,8 @@ function groupedMarkup(choices, kind) {
   for (const choice of choices) {
     if (choice.kind !== kind && choice.kind !== 'both') continue;
     const label = String(choice.label);
-    if (label === 'Unbound') { order.push({ unbound: true }); continue; }
+    // "Unbound" and "Clear (no action)" stand on their own, before the groups.
+    if (label.indexOf(':') < 0) { order.push({ alone: label }); continue; }
     const cut = label.indexOf(':');
     const name = cut >= 0 ? label.slice(0, cut) : label;
     if (!groups.has(name)) { groups.set(name, []); order.push({ group: name }); }
@@ -61,7 +63,7 @@ function groupedMarkup(choices, kind) {
   }
   let out = '';
   for (const item of order) {
-    if (item.unbound) { out += '<option value="Unbound">Unbound</option>'; continue; }
+    if (item.alone) { out += '<option value="' + esc(item.alone) + '">' + esc(item.alone) + '</option>'; continue; }
     out += '<optgroup label="' + esc(item.group) + '">';
     for (const label of groups.get(item.group)) {
       out += '<option value="' + esc(label) + '">' + esc(optionText(label)) + '</option>';
@@ -71,10 +73,36 @@ function groupedMarkup(choices, kind) {
   return out;
 }
 
+// Each choice's kind by its label, made once per generator.
+const kindMaps = new WeakMap();
+export function kindsOf(gen) {
+  let map = kindMaps.get(gen);
+  if (!map) {
+    map = new Map();
+    for (const c of (gen && gen.DATA && gen.DATA.choices) || []) map.set(String(c.label), c.kind);
+    kindMaps.set(gen, map);
+  }
+  return map;
+}
+
+// Whether the row's action is of a kind its control cannot drive (a button
+// action on an axis): the layout leaves such a row out, so the player picks.
+export function misfit(row, kinds) {
+  if (row.fixed || !row.label || !kinds) return false;
+  const kind = kinds.get(String(row.label));
+  return kind !== undefined && kind !== 'both' && kind !== row.kind;
+}
+
+// The row's state as the review shows and counts it: a misfit is one to pick.
+export function stateOf(row, kinds) {
+  if (row.fixed) return 'fixed';
+  return misfit(row, kinds) ? 'unmatched' : row.status;
+}
+
 // The tag of a row: its text and colour class.
-export function tagOf(row) {
+export function tagOf(row, kinds) {
   if (row.fixed) return ['Confirmed', 'ok'];
-  switch (row.status) {
+  switch (stateOf(row, kinds)) {
     case 'exact': return ['Exact', 'ok'];
     case 'guess': return ['Check this', 'warn'];
     case 'unmatched': return ['Pick one', 'bad'];
@@ -87,10 +115,20 @@ export function shown(row) {
   return !(row.status === 'unbound' && !String(row.typed || '').trim());
 }
 
-export function countRows(rows) {
+// Rows by status; with the choices' kinds, a misfit counts as one to pick.
+export function countRows(rows, kinds) {
   const c = { exact: 0, guess: 0, unmatched: 0, unbound: 0 };
-  for (const row of rows) if (Object.prototype.hasOwnProperty.call(c, row.status)) c[row.status]++;
+  for (const row of rows) {
+    const state = misfit(row, kinds) ? 'unmatched' : row.status;
+    if (Object.prototype.hasOwnProperty.call(c, state)) c[state]++;
+  }
   return c;
+}
+
+// A misfit's action as its list shows it: what the player named, and why
+// it cannot stay.
+export function misfitText(label, kind) {
+  return optionText(label) + ' (' + (kind === 'axis' ? 'an axis action' : 'a button action') + ', not for this control)';
 }
 
 export function summaryText(c) {

@@ -7,7 +7,7 @@ import { PDFDocument } from 'pdf-lib';
 
 import { esc } from '../api/call.js';
 import { FORM_URL, KITS, formsToOffer, kitOrder, kitsFor } from '../bindings/kits.js';
-import { bestKit, conflictText, countRows, fieldValue, optionsFor, profileBase, shown, summaryText, tagOf, unionScore } from '../bindings/review.js';
+import { bestKit, conflictText, countRows, fieldValue, kindsOf, misfit, misfitText, optionsFor, profileBase, shown, summaryText, tagOf, unionScore } from '../bindings/review.js';
 
 const profile = (key) => ({ key, name: 'Name of ' + key });
 const find = (keys) => kitsFor(keys, profile);
@@ -59,9 +59,10 @@ test('the kit with the best score over the union wins; on a tie the earlier kit'
   assert.equal(bestKit(['zz'], loaded), null);
 });
 
-test('a row offers "Unbound" and the choices of its kind, grouped by first appearance', () => {
+test('a row offers "Unbound", "Clear (no action)" and the choices of its kind, grouped by first appearance', () => {
   const gen = { DATA: { choices: [
     { label: 'Unbound', kind: 'both' },
+    { label: 'Clear (no action)', kind: 'both' },
     { label: 'Flight: Pitch', kind: 'axis' },
     { label: 'Flight: Boost', kind: 'button' },
     { label: 'Mining Mode: Fire', kind: 'button' },
@@ -69,7 +70,7 @@ test('a row offers "Unbound" and the choices of its kind, grouped by first appea
     { label: 'Odd "group": <x>', kind: 'button' },
   ] } };
   assert.equal(optionsFor(gen, 'button', 'Flight: Boost'),
-    '<option value="Unbound">Unbound</option>' +
+    '<option value="Unbound">Unbound</option><option value="Clear (no action)">Clear (no action)</option>' +
     '<optgroup label="Flight"><option value="Flight: Boost">Boost</option><option value="Flight: Strafe up">Strafe up</option></optgroup>' +
     '<optgroup label="Mining Mode"><option value="Mining Mode: Fire">Mining Mode: Fire</option></optgroup>' +
     '<optgroup label="Odd &quot;group&quot;"><option value="Odd &quot;group&quot;: &lt;x&gt;">Odd &quot;group&quot;: &lt;x&gt;</option></optgroup>');
@@ -77,6 +78,29 @@ test('a row offers "Unbound" and the choices of its kind, grouped by first appea
   const cache = new Map();
   assert.equal(optionsFor(gen, 'axis', 'x', cache), optionsFor(gen, 'axis', 'y', cache));
   assert.equal(cache.size, 1);
+});
+
+test('a row whose action its control cannot drive is one to pick until the player chooses', () => {
+  const gen = { DATA: { choices: [
+    { label: 'Unbound', kind: 'both' }, { label: 'Flight: Pitch', kind: 'axis' }, { label: 'Flight: Boost', kind: 'button' },
+    { label: 'Flight: Strafe up', kind: 'both' },
+  ] } };
+  const kinds = kindsOf(gen);
+  assert.equal(kindsOf(gen), kinds);
+  const rows = [
+    { kind: 'axis', label: 'Flight: Boost', status: 'guess' }, // a button action on an axis
+    { kind: 'button', label: 'Flight: Pitch', status: 'unmatched' }, // an axis action on a button
+    { kind: 'axis', label: 'Flight: Strafe up', status: 'exact' }, // "both" fits an axis
+    { kind: 'axis', label: 'Flight: Boost', status: 'exact', fixed: true },
+    { kind: 'button', label: 'Unbound', status: 'unbound', typed: 'x' },
+  ];
+  assert.deepEqual(rows.map((r) => misfit(r, kinds)), [true, true, false, false, false]);
+  assert.deepEqual(rows.map((r) => tagOf(r, kinds)[0]), ['Pick one', 'Pick one', 'Exact', 'Confirmed', 'Unbound']);
+  assert.equal(summaryText(countRows(rows, kinds)), '2 exact, 0 to check, 2 to pick, 1 unbound');
+  // without the kinds, as before
+  assert.equal(summaryText(countRows(rows)), '2 exact, 1 to check, 1 to pick, 1 unbound');
+  assert.equal(misfitText('Flight: Boost', 'button'), 'Boost (a button action, not for this control)');
+  assert.equal(misfitText('Flight: Pitch', 'axis'), 'Pitch (an axis action, not for this control)');
 });
 
 test('tags, counts, the summary, conflicts and the profile name base', () => {
@@ -88,6 +112,9 @@ test('tags, counts, the summary, conflicts and the profile name base', () => {
   assert.equal(conflictText([]), '');
   assert.equal(conflictText([{ action: 'spaceship_weapons/v_attack1/Weapons: Fire', dropped: 'B', kept: 'A' }, { action: 'm/boost', dropped: 'D', kept: 'C' }]),
     'The same action is on two controls, so the second one is skipped: v_attack1 on B (kept on A); boost on D (kept on C)');
+  // The generators put the action's name there, its own slashes written as division slashes.
+  assert.equal(conflictText([{ action: 'Flight/Strafe up \u2215 down/spaceship_movement/v_strafe_vertical', dropped: 'B', kept: 'A' }]),
+    'The same action is on two controls, so the second one is skipped: Strafe up \u2215 down on B (kept on A)');
   assert.deepEqual(KITS.map(profileBase), ['X56', 'SOL-R', 'SOL-R', 'G', 'MyGamepad', 'T.16000M', 'T.16000M', 'VIRPIL_HOTAS', 'VIRPIL_HOSAS']);
 });
 

@@ -1,0 +1,198 @@
+// The matcher's word tables, all of our own: which words say a direction or
+// a sense, which name a setting or a part of the device, which carry no
+// meaning, and the glossary of the players' shorthand and community words,
+// each with what it means in the game.
+
+// Texts that leave a control to the game: an empty box.
+export var UNBOUND_TEXTS = [''];
+// Texts that say "no action here": the control is cleared, the game's
+// defaults taken off it too.
+export var CLEAR_TEXTS = ['unbound', 'none', 'nothing', 'free', 'empty', 'blank', 'unused', 'unassigned', 'no action',
+  'not used', 'not bound', 'n a', 'na', 'nil', 'null', 'off', 'clear', 'clear no action'];
+// Boxes whose whole text is a dash or a mark of nothing.
+export var CLEAR_MARKS = /^[\s\-\u2010-\u2015_.~\u2717\u2718\/\\]+$/;
+
+// Words that decide direction or sense, as [class, value]. Two texts that
+// both speak of a class must say the same in it: "next" never matches
+// "back", "lock" never "unlock", "up" never "down".
+export var SENSES = {
+  next: ['fb', 'f'], forward: ['fb', 'f'], forwards: ['fb', 'f'], front: ['fb', 'f'], fore: ['fb', 'f'],
+  ahead: ['fb', 'f'],
+  previous: ['fb', 'b'], back: ['fb', 'b'], backward: ['fb', 'b'], backwards: ['fb', 'b'],
+  rear: ['fb', 'b'], reverse: ['fb', 'b'], behind: ['fb', 'b'], aft: ['fb', 'b'], last: ['fb', 'b'],
+  up: ['ud', 'u'], top: ['ud', 'u'], upward: ['ud', 'u'], upwards: ['ud', 'u'],
+  down: ['ud', 'd'], bottom: ['ud', 'd'], downward: ['ud', 'd'], downwards: ['ud', 'd'],
+  left: ['lr', 'l'], right: ['lr', 'r'],
+  increase: ['amt', '+'], more: ['amt', '+'], plus: ['amt', '+'], higher: ['amt', '+'],
+  bigger: ['amt', '+'], wider: ['amt', '+'], farther: ['amt', '+'], further: ['amt', '+'], faster: ['amt', '+'],
+  decrease: ['amt', '-'], less: ['amt', '-'], fewer: ['amt', '-'], lower: ['amt', '-'],
+  smaller: ['amt', '-'], narrower: ['amt', '-'], closer: ['amt', '-'], slower: ['amt', '-'], minus: ['amt', '-'],
+  on: ['sw', 'on'], enable: ['sw', 'on'], enabled: ['sw', 'on'], deploy: ['sw', 'on'], extend: ['sw', 'on'],
+  activate: ['sw', 'on'],
+  off: ['sw', 'off'], disable: ['sw', 'off'], disabled: ['sw', 'off'], retract: ['sw', 'off'], deactivate: ['sw', 'off'],
+  toggle: ['sw', 't'], toggles: ['sw', 't'],
+  open: ['oc', 'o'], close: ['oc', 'c'], shut: ['oc', 'c'],
+  lock: ['lk', '+'], locked: ['lk', '+'], unlock: ['lk', '-'], unlocked: ['lk', '-'],
+  pin: ['pin', '+'], unpin: ['pin', '-'],
+  in: ['io', 'i'], out: ['io', 'o'],
+  max: ['mm', 'max'], maximum: ['mm', 'max'], min: ['mm', 'min'], minimum: ['mm', 'min'],
+  pitch: ['rot', 'p'], yaw: ['rot', 'y'], roll: ['rot', 'r'],
+  horizontal: ['ori', 'h'], lateral: ['ori', 'h'], sideways: ['ori', 'h'],
+  vertical: ['ori', 'v'], longitudinal: ['ori', 'l'],
+  hold: ['pr', 'h'], held: ['pr', 'h'], long: ['pr', 'h'], tap: ['pr', 's'], short: ['pr', 's'],
+};
+// Words of more and less that also say up or down: "lower the landing
+// gear" puts it down, "lower the speed" takes some off.
+export var VERTICAL_TOO = { lower: 'd', raise: 'u', lift: 'u', higher: 'u' };
+// Single letters that say a direction only as one end of a pair ("L/R",
+// "u-d", "f/b").
+export var PAIR_LETTERS = { l: 'left', r: 'right', u: 'up', d: 'down', f: 'forward', b: 'back' };
+// Both ends of a direction make an axis: "left / right" is horizontal.
+export var BOTH_ENDS = { lr: 'h', ud: 'v', fb: 'l' };
+
+// Words that name where an action is used, and that setting.
+export var SETTING_WORDS = {
+  ship: 'ship', spaceship: 'ship', flight: 'ship', pilot: 'ship', turret: 'turret', gunner: 'turret',
+  vehicle: 'vehicle', ground: 'vehicle', car: 'vehicle', rover: 'vehicle', buggy: 'vehicle', tank: 'vehicle',
+  onfoot: 'foot', fps: 'foot', walking: 'foot', character: 'foot', eva: 'eva', spacewalk: 'eva', zerog: 'eva',
+};
+// Setting words that no action's name carries: they only point the way.
+export var POINTERS = { ship: 1, spaceship: 1, flight: 1, pilot: 1, onfoot: 1, fps: 1, walking: 1, character: 1, zerog: 1, spacewalk: 1 };
+// Words that ask for an axis to be inverted.
+export var INVERT_WORDS = { invert: 1, inverted: 1, inverse: 1, reversed: 1, flipped: 1, inv: 1 };
+
+// Words that carry no meaning of their own here.
+export var STOP = {
+  the: 1, a: 1, an: 1, to: 1, of: 1, and: 1, or: 1, for: 1, with: 1, while: 1, press: 1, button: 1, axis: 1, key: 1,
+  abs: 1, rel: 1, is: 1, be: 1, as: 1, at: 1, by: 1, from: 1, into: 1, onto: 1, than: 1, then: 1,
+};
+// Words of a sentence that say little of the action ("put the wheels
+// down", "make it stop"): they weigh little either way.
+export var FILLER = {
+  put: 1, make: 1, get: 1, let: 1, do: 1, does: 1, go: 1, goes: 1, have: 1, want: 1, please: 1, just: 1, so: 1,
+  it: 1, its: 1, me: 1, my: 1, i: 1, im: 1, you: 1, your: 1, we: 1, us: 1, our: 1, them: 1, they: 1, their: 1,
+  this: 1, that: 1, these: 1, those: 1, thing: 1, things: 1, stuff: 1, when: 1, if: 1, who: 1, whoever: 1,
+  whatever: 1, someone: 1, anyone: 1, something: 1, now: 1, can: 1, will: 1, should: 1, also: 1, again: 1, use: 1,
+  using: 1, used: 1, bind: 1, bound: 1, mapped: 1, button: 1, btn: 1, like: 1, some: 1, one: 1, way: 1, bit: 1,
+  really: 1, quickly: 1, quick: 1, fast: 1, very: 1, there: 1, here: 1, where: 1, what: 1, which: 1,
+};
+// Parts of a device, and its sides: a hint made only of these says where
+// the control is, not what it does ("Yaw (twist)", "Strafe - left hat").
+export var DEVICE_WORDS = {
+  hat: 1, hats: 1, pov: 1, rocker: 1, twist: 1, slider: 1, wheel: 1, knob: 1, dial: 1, rotary: 1, ministick: 1,
+  thumbstick: 1, joystick: 1, stick: 1, button: 1, btn: 1, trigger: 1, trg: 1, paddle: 1, pinky: 1, lever: 1, grip: 1,
+  base: 1, hand: 1, lh: 1, rh: 1, ls: 1, rs: 1, lb: 1, rb: 1, lt: 1, rt: 1, dpad: 1, axis: 1, press: 1, click: 1,
+  thumb: 1, index: 1, finger: 1, switch: 1, flip: 1, pedal: 1, pedals: 1, throttle: 1, mini: 1, analog: 1, analogue: 1,
+  left: 1, right: 1, up: 1, down: 1, top: 1, bottom: 1, side: 1, front: 1, back: 1, center: 1, centre: 1,
+  x: 1, y: 1, z: 1, a: 1, b: 1, l: 1, r: 1, cross: 1, circle: 1, square: 1, triangle: 1, bumper: 1, shoulder: 1,
+  on: 1, the: 1, of: 1, stk: 1, sld: 1, tgl: 1, keyboard: 1, mouse: 1, pinkie: 1, ring: 1, middle: 1, thumbwheel: 1,
+  scroll: 1, castle: 1, china: 1, coolie: 1, toe: 1, toes: 1, heel: 1, encoder: 1, slew: 1, cursor: 1, nub: 1, cover: 1,
+  guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
+  lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
+};
+// Number words, as the actions write them.
+export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', second: '2', third: '3', fourth: '4',
+  '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
+
+// Words written as two, joined as the actions' texts join them.
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land)/g;
+
+// The players' shorthand and community words, each with the words the
+// actions use for it and what it means in the game. A glossary word names
+// an action as surely as the action's own words do.
+var GLOSSARY_ENTRIES = [
+  // clipped words
+  ['tgt trgt targ tgts', 'target', 'a target'],
+  ['msl misl mssl msls missle missles misile misiles', 'missile', 'a missile'],
+  ['wpn wpns weap weaps', 'weapon', 'a weapon'],
+  ['grp grps', 'group', 'a group of guns'],
+  ['pwr', 'power', 'power'],
+  ['shld shlds shd', 'shield', 'a shield'],
+  ['eng engs engn', 'engine', 'the engines'],
+  ['thrtl thrott throt thr thrtle', 'throttle', 'the throttle'],
+  ['spd', 'speed', 'speed'],
+  ['lmtr lim', 'limiter', 'a limiter'],
+  ['rdy', 'ready', 'ready'],
+  ['flt', 'flight', 'flight'],
+  ['ldg lndg', 'landing', 'landing'],
+  ['lts lites', 'light', 'lights'],
+  ['nxt', 'next', 'the next one'],
+  ['prev prv', 'previous', 'the one before'],
+  ['fwd fwds frwd', 'forward', 'forward'],
+  ['bk bck bwd bkwd', 'back', 'back'],
+  ['dn dwn', 'down', 'down'],
+  ['lft', 'left', 'left'],
+  ['rgt rght', 'right', 'right'],
+  ['inc incr', 'increase', 'increase'],
+  ['dec decr', 'decrease', 'decrease'],
+  ['tog tgl', 'toggle', 'toggle'],
+  ['horiz hor lat', 'horizontal', 'horizontal'],
+  ['vert', 'vertical', 'vertical'],
+  ['cyc cyl', 'cycle', 'go through in turn'],
+  ['sel slct', 'select', 'select'],
+  ['rst rset', 'reset', 'reset'],
+  ['cam cams', 'camera', 'the camera'],
+  ['accel acc', 'acceleration', 'acceleration'],
+  ['conv', 'convergence', 'the guns\' convergence'],
+  ['spc', 'space', 'space'],
+  ['dcpl decoup decpl', 'decoupled', 'decoupled flight'],
+  ['cpl', 'coupled', 'coupled flight'],
+  ['ptt', 'push to talk', 'talk while held'],
+  ['nvg nv', 'night vision', 'night vision'],
+  ['qd', 'quantum drive', 'the quantum drive'],
+  ['qt', 'quantum travel', 'quantum travel'],
+  ['cm cms cntrmeasure', 'countermeasure', 'a countermeasure'],
+  // the players' own words for the game's things
+  ['countermeasures', 'countermeasure', 'a countermeasure'],
+  ['flares flare', 'decoy', 'the decoys are the flares'],
+  ['chaff', 'noise', 'chaff is the noise countermeasure, not a decoy'],
+  ['enemy enemies foe foes bandit bandits hostiles baddie baddies', 'hostile', 'a hostile'],
+  ['ally allies friend friends friendlies', 'friendly', 'a friendly'],
+  ['nearest', 'closest', 'the closest'],
+  ['scrape scraping scraper scrap', 'salvage fire', 'hull scraping is firing the salvage beam'],
+  ['shoot shooting', 'fire', 'to shoot is to fire'],
+  ['break', 'brake', 'the brake, spelt as it sounds'],
+  ['gear wheels undercarriage', 'landing gear', 'the landing gear'],
+  ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],
+  ['afterburn', 'boost', 'the afterburner'],
+  ['rudder', 'yaw', 'the rudder yaws'],
+  ['nose', 'pitch', 'the nose goes up and down: pitch'],
+  ['bank banking', 'roll', 'to bank is to roll'],
+  ['slide sliding', 'strafe', 'to slide sideways is to strafe'],
+  ['punch', 'melee', 'a punch is a melee attack'],
+  ['lie', 'prone', 'to lie down is to go prone'],
+  ['guns', 'gun', 'the guns'],
+  ['recentre', 'recenter', 'recenter'],
+  ['centre', 'center', 'center'],
+  ['torch', 'flashlight', 'the flashlight'],
+  ['lights', 'light', 'the lights'],
+  ['hmd goggles headset', 'vr', 'virtual reality'],
+  ['strafing', 'strafe', 'strafe'],
+  ['thrust', 'strafe', 'thrust is strafing: every direction but the throttle'],
+  ['mobiglass mobi', 'mobiglas', 'the mobiGlas'],
+  ['quantom quantam qauntum', 'quantum', 'quantum'],
+  ['atc', 'request landing', 'air traffic control gives a landing pad'],
+  ['pips pip', 'pips', 'the aim points'],
+  ['nav', 'nav', 'the travel master mode'],
+  ['scm', 'scm', 'the combat master mode'],
+  ['esp', 'esp', 'enhanced stick precision'],
+  ['emp emps', 'emps', 'the distortion pulse'],
+  ['hail', 'hail', 'call another ship'],
+  ['trim', 'trim', 'hold the throttle where it is'],
+  ['radar', 'radar', 'the radar'],
+  ['zoom', 'zoom', 'zoom'],
+];
+export var GLOSSARY = {};
+for (var g = 0; g < GLOSSARY_ENTRIES.length; g++) {
+  var spellings = GLOSSARY_ENTRIES[g][0].split(' ');
+  for (var s = 0; s < spellings.length; s++) GLOSSARY[spellings[s]] = GLOSSARY_ENTRIES[g][1];
+}
+
+// Endings of inflected words, per language, that the matcher takes off a
+// word it does not know to find it in its tables.
+export var ENDINGS = {
+  en: ['ies', 'es', 's', 'ing', 'ed', 'er', 'ly'],
+  de: ['ern', 'en', 'er', 'es', 'em', 'e', 'n', 's'],
+  fr: ['ements', 'ement', 'es', 's', 'e', 'x'],
+  es: ['es', 's', 'as', 'os', 'a', 'o'],
+};

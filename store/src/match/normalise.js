@@ -1,0 +1,498 @@
+// A wording taken apart the same way as the actions' texts: folded to plain
+// lower-case letters, its hints set apart from its main words ("Yaw
+// (twist)", "Strafe - left hat"), its axis pairs read as pairs ("L/R",
+// "fwd/bk"), two names of one thing apart ("throttle / thrust"), and each
+// word brought to the word the actions use: the glossary's, its base form,
+// a word of the same meaning (the store's word table, `DATA.words`), a
+// word of another language, a slip of the pen or a clipped word. Each step
+// is noted, since only the actions' own words and the glossary's may make
+// an exact match.
+import {
+  SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
+  JOINED, GLOSSARY, ENDINGS,
+} from './glossary.js';
+
+// How sure a word's reading is, as a share of a word the action has.
+var SURE = 1;
+var SAME_MEANING = 0.8;
+var WIDER_MEANING = 0.65;
+var FOREIGN = 0.9;
+var SLIP = 0.8;
+var FAR_SLIP = 0.7;
+var CLIPPED = 0.72;
+
+// Lower case, accents dropped, the letters of other alphabets spelt out.
+export function fold(text) {
+  text = String(text == null ? '' : text);
+  // Most texts are plain ASCII: no accents to take off.
+  if (!/[^\x00-\x7f]/.test(text)) return text.toLowerCase();
+  return text
+    .replace(/\u00df/g, 'ss').replace(/[\u0153\u0152]/g, 'oe').replace(/[\u00e6\u00c6]/g, 'ae')
+    .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+}
+// Letters and digits only: the form in which names are compared outright.
+export function compact(text) {
+  return plainWords(text).replace(/[^a-z0-9]+/g, '');
+}
+
+// Damerau edit distance of two short words, stopping early above `limit`.
+export function editDistance(a, b, limit) {
+  var n = a.length, m = b.length;
+  if (Math.abs(n - m) > limit) return limit + 1;
+  var prev2 = [], prev = [], cur = [], i, j;
+  for (j = 0; j <= m; j++) prev[j] = j;
+  for (i = 1; i <= n; i++) {
+    cur = [i];
+    var low = i;
+    for (j = 1; j <= m; j++) {
+      var v = Math.min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+      if (i > 1 && j > 1 && a[i - 1] === b[j - 2] && a[i - 2] === b[j - 1]) v = Math.min(v, prev2[j - 2] + 1);
+      cur[j] = v;
+      if (v < low) low = v;
+    }
+    if (low > limit) return limit + 1;
+    prev2 = prev; prev = cur;
+  }
+  return prev[m];
+}
+
+// The edits a slip may take: none under five letters, one from five, two
+// from eight. A short word with a slip is another word.
+export function slipLimit(word) {
+  return word.length >= 8 ? 2 : word.length >= 5 ? 1 : 0;
+}
+
+// Whether `short` is a clipped form of `long`: its first letter, then the
+// rest of its letters in order, at least three of them; either the start
+// of the word (a third of it at least: "prev") or nearly all its
+// consonants ("trgt", "misl", "shld"; "src" is no "selfdestruct").
+export function clippedFrom(short, long) {
+  if (short.length < 3 || long.length <= short.length || short[0] !== long[0]) return false;
+  if (long.indexOf(short) === 0) return short.length * 3 >= long.length;
+  if (short.slice(1).replace(/[^aeiou]/g, '').length > 1) return false;
+  if (short.length < long.replace(/[aeiou]/g, '').length * 0.6) return false;
+  var at = 1;
+  for (var i = 1; i < short.length; i++) {
+    at = long.indexOf(short[i], at) + 1;
+    if (!at) return false;
+  }
+  return true;
+}
+
+// The words of a text, with "+" and a free "-" as more and less, letters
+// and digits apart ("grp2"), and the actions' joined words joined.
+var plainMemo = {}, plainCount = 0;
+export function plainWords(text) {
+  text = String(text == null ? '' : text);
+  var known = plainMemo[text];
+  if (known !== undefined) return known;
+  // The actions' texts are read more than once; a page's forms are few.
+  if (++plainCount > 20000) { plainMemo = {}; plainCount = 0; }
+  return (plainMemo[text] = plainOf(text));
+}
+function plainOf(text) {
+  // Letters with dots between them are one word: "E.S.P.", "Q.T.".
+  var t = ' ' + fold(text).replace(/\b[a-z](?:\.[a-z])+\.?(?![a-z])/g, function (m) { return m.replace(/\./g, ''); }) + ' ';
+  t = t.replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/&/g, ' and ')
+    .replace(/(\d)(st|nd|rd|th)\b/g, '$1').replace(/([a-z])(\d)/g, '$1 $2').replace(/(\d)([a-z])/g, '$1 $2');
+  t = t.replace(/[^a-z0-9\/]+/g, ' ');
+  return t.replace(JOINED, function (m) { return m.replace(' ', '').replace(/glass$/, 'glas'); }).trim();
+}
+
+// Verbs that with "on" or "off" mean only that ("turn the lights on").
+var PHRASAL = { turn: 1, switch: 1, flip: 1, flick: 1 };
+
+// A sense word, a pair letter or a clipped direction, as [class, value].
+function senseOf(word) {
+  return SENSES[word] || SENSES[PAIR_LETTERS[word] || GLOSSARY[word]] || null;
+}
+
+// The parts of a text that are hints: brackets, and pieces after a dash,
+// a colon or "=". A hint of device words only ("twist", "left hat") says
+// where the control is and is dropped; one of setting words only ("ground
+// vehicle") gives the setting; any other is read with the main words.
+export function splitHints(text) {
+  var hints = [];
+  var main = String(text == null ? '' : text).replace(/\(([^)]*)\)?|\[([^\]]*)\]?/g, function (m, a, b) {
+    hints.push(a != null ? a : b || '');
+    return ' ';
+  });
+  var parts = main.split(/\s[-\u2010-\u2015]+\s|\s*[:=|;>\u2192]+\s*|\s-+>\s*/);
+  var content = [], core = [], devices = 0, settings = [], bracketed = false;
+  for (var i = 0; i < parts.length + hints.length; i++) {
+    var inBrackets = i >= parts.length;
+    var part = inBrackets ? hints[i - parts.length] : parts[i];
+    var role = roleOf(part);
+    if (role === 'empty') continue;
+    if (role === 'device') { devices++; continue; }
+    if (role === 'setting') { settings.push(part); continue; }
+    if (inBrackets) bracketed = true;
+    else core.push(part);
+    content.push(part);
+  }
+  // Nothing but device or setting words: the text means itself ("twist").
+  if (!content.length) return { main: main + ' ' + hints.join(' '), core: '', setting: '', hinted: false, dropped: 0 };
+  var setting = '';
+  for (i = 0; i < settings.length; i++) setting = setting || settingOf(settings[i]);
+  // With words in brackets, the words before them are also read alone.
+  return { main: content.join(' '), core: bracketed ? core.join(' ') : '', setting: setting,
+    hinted: bracketed || settings.length > 0, dropped: devices };
+}
+
+function roleOf(part) {
+  var list = plainWords(part).replace(/\//g, ' ').split(' ').filter(Boolean);
+  if (!list.length) return 'empty';
+  var device = 0, setting = 0, other = 0;
+  for (var i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (/^\d+$/.test(w) || STOP[w]) continue;
+    if (SETTING_WORDS[w]) setting++;
+    else if (DEVICE_WORDS[w] || PAIR_LETTERS[w] || senseOf(w) && /^(fb|ud|lr)$/.test(senseOf(w)[0])) device++;
+    else other++;
+  }
+  if (other) return 'content';
+  if (setting && !device) return 'setting';
+  // Sides alone ("left") are content: "Strafe - left".
+  for (i = 0; i < list.length; i++) if (DEVICE_WORDS[list[i]] && !senseOf(list[i]) && !PAIR_LETTERS[list[i]]) return 'device';
+  return 'content';
+}
+
+function settingOf(part) {
+  var list = plainWords(part).split(' ');
+  for (var i = 0; i < list.length; i++) if (SETTING_WORDS[list[i]]) return SETTING_WORDS[list[i]];
+  return '';
+}
+
+// A pair of directions written with "/" or "-" between them ("L/R",
+// "up-dn", "fwd/back") becomes the two sense words.
+function readPairs(text) {
+  // "roll left / roll right": the same words but for opposite ends.
+  var halves = text.split('/');
+  if (halves.length === 2) {
+    var a = halves[0].trim().split(' '), b = halves[1].trim().split(' '), odd = -1;
+    for (var i = 0; a.length === b.length && i < a.length; i++) {
+      if (a[i] === b[i]) continue;
+      if (odd >= 0) { odd = -2; break; }
+      odd = i;
+    }
+    if (odd >= 0 && a.length > 1) return a.slice(0, odd).concat(a[odd] + '/' + b[odd], a.slice(odd + 1)).join(' ').replace(/\b([a-z]+)\s*[\/]\s*([a-z]+)\b/g, pair);
+  }
+  return text.replace(/\b([a-z]+)\s*[\/]\s*([a-z]+)\b/g, pair).replace(/\b([a-z]{1,5})-([a-z]{1,5})\b/g, pair);
+  function pair(m, a, b) {
+    var x = senseOf(a), y = senseOf(b);
+    if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr)$/.test(x[0])) {
+      return ' ' + (PAIR_LETTERS[a] || GLOSSARY[a] || a) + ' ' + (PAIR_LETTERS[b] || GLOSSARY[b] || b) + ' ';
+    }
+    return m;
+  }
+}
+
+// makeReader(words) reads wordings with the store's word table; `known`
+// (surface word -> the action's word) is set once the actions are read.
+export function makeReader(words) {
+  words = words || {};
+  var lemma = words.lemma || {}, syn = words.syn || {}, foreign = words.foreign || {};
+  // English words a slip of the pen would take for an action's word:
+  // "around" is no slip for "ground".
+  var real = setOf(words.real);
+  var known = {}, surfaces = [], memo = {};
+
+  // The base form of a word: the table's, else the word less an ending
+  // when that gives a word the reader knows.
+  function baseOf(w) {
+    if (lemma[w]) return lemma[w];
+    if (known[w] || syn[w]) return w;
+    var endings = ENDINGS.en;
+    for (var i = 0; i < endings.length; i++) {
+      var e = endings[i];
+      if (w.length - e.length < 3 || w.slice(-e.length) !== e) continue;
+      var stem = w.slice(0, -e.length);
+      var tries = e === 'ies' ? [stem + 'y'] : e === 'ing' || e === 'ed' || e === 'er'
+        ? [stem, stem + 'e', stem.slice(-1) === stem.slice(-2, -1) ? stem.slice(0, -1) : stem] : [stem];
+      for (var j = 0; j < tries.length; j++) {
+        var t = tries[j];
+        if (known[t]) return known[t];
+        if (lemma[t]) return lemma[t];
+        if (syn[t]) return t;
+      }
+    }
+    return w;
+  }
+
+  // The words of another language that a word stands for, or null.
+  function foreignOf(w, lang) {
+    var langs = lang ? [lang] : ['de', 'fr', 'es'];
+    for (var i = 0; i < langs.length; i++) {
+      var table = foreign[langs[i]] && foreign[langs[i]].words;
+      if (!table) continue;
+      if (table['=' + w]) return [table['=' + w], langs[i]];
+      if (table[w]) return [table[w], langs[i]];
+      var endings = ENDINGS[langs[i]];
+      for (var j = 0; j < endings.length; j++) {
+        var e = endings[j];
+        if (w.length - e.length >= 4 && w.slice(-e.length) === e && table[w.slice(0, -e.length)]) return [table[w.slice(0, -e.length)], langs[i]];
+      }
+    }
+    return null;
+  }
+  // A word of two known words of the language, as German writes them
+  // ("Landeanfrage", "Quantensprung").
+  function compoundOf(w, lang) {
+    if (w.length < 8) return null;
+    for (var i = 4; i <= w.length - 4; i++) {
+      var a = foreignOf(w.slice(0, i), lang), b = a && foreignOf(w.slice(i), a[1]);
+      if (a && b) return [a[0] + ' ' + b[0], a[1]];
+    }
+    return null;
+  }
+
+  // The actions' words near a word the reader does not know: a slip of the
+  // pen (by the word's length), else a clipped form.
+  function nearOf(w) {
+    var key = 'n' + w;
+    if (!memo[key]) memo[key] = nearWords(w);
+    return memo[key];
+  }
+  function nearWords(w) {
+    var out = [], limit = real[w] ? 0 : slipLimit(w), i, s;
+    if (limit) {
+      for (i = 0; i < surfaces.length; i++) {
+        s = surfaces[i];
+        if (Math.abs(s.length - w.length) > limit || Math.min(s.length, w.length) < 5) continue;
+        var d = editDistance(w, s, limit);
+        if (d <= limit) out.push([known[s], d === 1 ? SLIP : FAR_SLIP, 'slip']);
+      }
+      for (s in SENSES) {
+        if (s.length >= 5 && Math.abs(s.length - w.length) <= 1 && editDistance(w, s, 1) <= 1) return [[s, SLIP, 'slip']];
+      }
+    }
+    if (out.length) return out;
+    if (/^[a-z]{3,}$/.test(w)) {
+      for (i = 0; i < surfaces.length; i++) {
+        s = surfaces[i];
+        if (clippedFrom(w, s)) out.push([known[s], CLIPPED, 'clipped']);
+      }
+      // A clipped word of sense ("ptch", "prvs") when it is the only one.
+      if (!out.length) for (s in SENSES) if (s.length >= 5 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
+      if (out.length > 4) return [];
+    }
+    return out;
+  }
+
+  // One word to its readings: [[action word, how sure, how read]].
+  function readingsOf(w, strict) {
+    var key = (strict ? 's' : 'l') + w;
+    if (memo[key]) return memo[key];
+    var out;
+    var base = baseOf(w);
+    if (strict || known[base] || known[w]) {
+      out = [[known[w] || base, SURE, 'own']];
+    } else {
+      out = [[base, SURE, 'own']];
+      var alike = syn[base] ? syn[base].split(' ') : [];
+      for (var i = 0; i < alike.length; i++) {
+        var weight = alike[i].slice(-1) === '2' ? SAME_MEANING : WIDER_MEANING;
+        out.push([alike[i].slice(0, -1), weight, 'alike']);
+      }
+      if (!alike.length) out = out.concat(nearOf(w));
+    }
+    return (memo[key] = out);
+  }
+
+  // One text (a wording, or an action's text with `strict`) taken apart.
+  // lang: the form's language, when it is not English.
+  function analyse(text, strict, lang) {
+    var hints = strict ? { main: String(text), core: '', setting: '', hinted: false, dropped: 0 } : splitHints(text);
+    var main = plainWords(hints.main);
+    var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false };
+    if (!strict) {
+      // Phrases of another language go first ("train d'atterrissage").
+      var langs = lang ? [lang] : ['de', 'fr', 'es'];
+      for (var l = 0; l < langs.length; l++) {
+        var phrases = foreign[langs[l]] && foreign[langs[l]].phrases;
+        for (var p in phrases || {}) {
+          var at = (' ' + main + ' ').indexOf(' ' + p + ' ');
+          if (at >= 0) { main = (' ' + main + ' ').replace(' ' + p + ' ', ' ' + phrases[p] + ' ').trim(); out.foreign = langs[l]; }
+        }
+      }
+      main = readPairs(main);
+    }
+    // Two names of one thing: each alone, and both together.
+    var alts = main.split('/');
+    var texts = [alts.join(' ')], roles = ['whole'];
+    if (alts.length > 1 && !strict) for (var a = 0; a < alts.length; a++) if (alts[a].trim()) { texts.push(alts[a]); roles.push('alt'); }
+    if (hints.core.trim()) { texts.push(readPairs(plainWords(hints.core)).replace(/\//g, ' ')); roles.push('core'); }
+    for (var t = 0; t < texts.length; t++) {
+      out.variants.push(variant(texts[t], strict, lang, out));
+      out.variants[t].role = roles[t];
+    }
+    // The setting the wording speaks of, in a hint or in its words.
+    out.said = out.setting || out.variants[0].setting;
+    return out;
+  }
+
+  function variant(text, strict, lang, out) {
+    var list = text.split(' '), toks = [], senses = {}, nums = [], setting = '', canon = [], sure = true, taken = {};
+    var vertical = '';
+    if (!strict) {
+      // A sentence's small words say little ("put the wheels down"), and
+      // "turn ... on" is "on"; but a wording of small words only keeps them.
+      var kept = list.filter(function (w) { return w && !FILLER[w] && !(PHRASAL[w] && /\b(on|off)\b/.test(text)); });
+      if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }
+    }
+    for (var i = 0; i < list.length; i++) {
+      var w = list[i];
+      if (!w) continue;
+      var foreignWords = null;
+      if (!strict && lang) foreignWords = foreignOf(w, lang);
+      if (!foreignWords && !strict && !isKnown(w)) foreignWords = foreignOf(w, '') || compoundOf(w, lang);
+      var glossed = !foreignWords && GLOSSARY[w];
+      if (foreignWords || glossed) {
+        var more = plainWords(foreignWords ? foreignWords[0] : glossed).split(' ');
+        if (foreignWords) { out.foreign = out.foreign || foreignWords[1]; sure = false; }
+        // "landing gear": the glossary's "gear" adds no second "landing".
+        for (var k = 0; k < more.length; k++) {
+          if (more.length > 1 && taken[baseOf(more[k])]) continue;
+          take(more[k], foreignWords ? FOREIGN : SURE);
+        }
+        continue;
+      }
+      take(w, SURE);
+    }
+    function take(word, share) {
+      if (!word || STOP[word]) return;
+      if (NUMBERS[word]) word = NUMBERS[word];
+      if (/^\d+$/.test(word)) { nums.push(String(Number(word))); canon.push(String(Number(word))); return; }
+      if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); return; }
+      var sense = SENSES[word];
+      // A slip in a word of sense ("rigth"), when it is the only near word.
+      if (!sense && !strict && !known[word] && !GLOSSARY[word]) {
+        var near = word.length >= 5 && !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
+        if (near.length === 1 && SENSES[near[0][0]]) { sense = SENSES[near[0][0]]; sure = false; }
+      }
+      if (VERTICAL_TOO[word]) vertical = VERTICAL_TOO[word];
+      if (sense) {
+        (senses[sense[0]] = senses[sense[0]] || {})[sense[1]] = true;
+        canon.push(word);
+        return;
+      }
+      if (SETTING_WORDS[word]) setting = SETTING_WORDS[word];
+      if (POINTERS[word]) { canon.push(word); return; }
+      var readings = readingsOf(word, strict);
+      if (share < 1) readings = readings.map(function (r) { return [r[0], r[1] * share, r[2]]; });
+      if (readings[0][2] !== 'own' || !known[readings[0][0]] && !strict) sure = false;
+      if (readings.length > 1 && readings[0][2] === 'own' && !known[readings[0][0]]) readings = readings.slice(1);
+      canon.push(readings[0][0]);
+      taken[readings[0][0]] = true;
+      toks.push({ w: readings[0][0], opts: readings });
+    }
+    var folded = {};
+    for (var cls in senses) {
+      var vals = Object.keys(senses[cls]).sort();
+      if (cls === 'rot' || vals.length === 1) { folded[cls] = vals.join(','); continue; }
+      // Both ends: a whole axis, or a toggle between the two.
+      if (BOTH_ENDS[cls]) { folded.ori = BOTH_ENDS[cls]; continue; }
+      folded[cls] = 't';
+    }
+    if (folded.sw === 'on,off') folded.sw = 't';
+    if (vertical && !folded.ud) folded.vud = vertical;
+    // "pitch up/down", "roll L/R": the ends of a rotation are that rotation.
+    if (folded.rot && folded.rot.length === 1 && folded.ori && !strict) delete folded.ori;
+    if (!sure) out.loose = true;
+    return { toks: toks, senses: folded, nums: nums.sort().join(' '), setting: setting, canon: sure ? canon.join(' ') : '' };
+  }
+
+  function isKnown(w) {
+    return !!(known[w] || known[baseOf(w)] || lemma[w] || syn[w] || syn[baseOf(w)] || GLOSSARY[w] || SENSES[w] || STOP[w] ||
+      FILLER[w] || NUMBERS[w] || INVERT_WORDS[w] || SETTING_WORDS[w] || /^\d+$/.test(w));
+  }
+
+  // The actions' words, each under its own spelling and its base form.
+  function learn(list) {
+    for (var i = 0; i < list.length; i++) {
+      var w = list[i];
+      if (!w || /^\d+$/.test(w) || SENSES[w] || STOP[w]) continue;
+      var base = lemma[w] || w;
+      if (!known[w]) { known[w] = base; surfaces.push(w); }
+      if (!known[base]) { known[base] = base; surfaces.push(base); }
+    }
+    memo = {};
+  }
+
+  // The form's language: one whose words fill a good part of its boxes.
+  function languageOf(texts) {
+    var count = { de: 0, fr: 0, es: 0 }, filled = 0;
+    for (var i = 0; i < texts.length; i++) {
+      if (!texts[i]) continue;
+      filled++;
+      var list = plainWords(texts[i]).replace(/\//g, ' ').split(' '), hit = {};
+      for (var j = 0; j < list.length; j++) {
+        var w = list[j];
+        if (!w || known[w] && !FILLER[w] || SENSES[w]) continue;
+        for (var lang in count) {
+          var f = foreignOf(w, lang);
+          if (f && (!isKnown(w) || foreignOnly(w, lang))) hit[lang] = true;
+        }
+      }
+      for (lang in hit) count[lang]++;
+    }
+    var best = '', most = 0;
+    for (lang in count) if (count[lang] > most) { best = lang; most = count[lang]; }
+    return most >= 2 && most >= filled * 0.2 ? best : '';
+  }
+  // A word only that language writes: its short words ("an", "de") are
+  // English ones too and count only there.
+  function foreignOnly(w, lang) {
+    var table = lang && foreign[lang] && foreign[lang].words;
+    return !!(table && table['=' + w] && !STOP[w] && w.length > 2);
+  }
+
+  return { analyse: analyse, learn: learn, languageOf: languageOf };
+}
+
+function setOf(text) {
+  var out = {}, list = String(text || '').split(' ');
+  for (var i = 0; i < list.length; i++) if (list[i]) out[list[i]] = true;
+  return out;
+}
+
+// Whether senses name one end of a direction ("up", "next", "more").
+export function oneEnd(senses) {
+  return !!(senses.lr || senses.ud || senses.fb || senses.amt && senses.amt !== 't');
+}
+
+// Opposite single ends of one family: "left" against "left / right".
+var END_OF = { lr: 'h', ud: 'v', fb: 'l' };
+// Senses of a wording (a) and a key (b) compared: null when they disagree,
+// else the number of classes both speak of, those only the wording and
+// only the key speaks of, and whether the key's alone is a toggle.
+export function senseAgreement(a, b, literal) {
+  // A player's "up" can mean "increase" ("throttle up"); "more" never
+  // means a direction. But "up" alone is no "Increase".
+  if (literal) a = a.vud ? Object.assign({}, a, { vud: undefined }) : a;
+  else if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
+  // "lower the landing gear": a word of less that also says down.
+  else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
+  if (a.vud) a = Object.assign({}, a, { vud: undefined });
+  var agree = 0, lone = 0, loneB = 0, cls;
+  for (cls in a) {
+    if (a[cls] === undefined) continue;
+    if (b[cls] === undefined) {
+      if (END_OF[cls] && b.ori === END_OF[cls]) return null;
+      lone++;
+    } else if (a[cls] !== b[cls]) {
+      return null;
+    } else {
+      agree++;
+    }
+  }
+  var toggle = 0;
+  for (cls in b) {
+    if (b[cls] === undefined || a[cls] !== undefined) continue;
+    if (END_OF[cls] && a.ori === END_OF[cls]) return null;
+    // A thing named without a word of on or off is toggled ("landing gear").
+    if (cls === 'sw' && b.sw === 't') toggle++;
+    else loneB++;
+  }
+  return [agree, lone, loneB, toggle];
+}

@@ -1,0 +1,518 @@
+// The matcher: every box's wording of a form to one of the kit's choices,
+// with how sure it is.
+//
+// - Exact: the wording names the action: its name, label or action name,
+//   one of its short forms that no other action has, or the same read
+//   through the glossary ("prev trgt", "strafe L/R"). Never a reading that
+//   took a slip, a word of like meaning, a hint or another language.
+// - Guess ("Check this"): the words fit one action well and clearly better
+//   than any other, weighed by how rare each word is, with the senses
+//   (next/back, up/down, on/off ...) agreeing, the control's kind and the
+//   form's setting taken into account.
+// - Otherwise the player picks: a wrong "exact" is worse than a question.
+import { fits } from '../choice.js';
+import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS } from './glossary.js';
+import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './normalise.js';
+
+// A wording must reach this score to be offered as a guess, and beat the
+// next different action by this margin; otherwise the player picks.
+var ACCEPT = 0.68;
+var MARGIN = 0.07;
+// How much the form's setting (ship, on foot, ...) adds to a candidate.
+var SETTING_BONUS = 0.12;
+// How far behind the same action in the form's own setting may be and
+// still go first.
+var SAME_THING = 0.2;
+// What the words before a bracket score alone is worth next to the whole.
+var CORE_SHARE = 0.92;
+// What a whole axis gains over a half axis on an axis box.
+var AXIS_PREFERENCE = 0.08;
+// The least a typed word weighs.
+var TYPED_FLOOR = 4;
+// Weight of one agreeing sense (direction, on/off, ...) and of a number.
+var SENSE_WEIGHT = 2.2;
+// The choice that binds nothing and clears the game's defaults.
+var CLEAR = 'Clear (no action)';
+
+export function makeMatcher(DATA) {
+  var controls = DATA.controls;
+  var keys = Object.keys(controls);
+  var choices = DATA.choices;
+  var byLabel = {};
+  for (var c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
+  var has = function (o, key) { return Object.prototype.hasOwnProperty.call(o, key); };
+  var reader = makeReader(DATA.words);
+
+  // Per choice: the texts that name it outright, in two tiers (its own
+  // name, label and action name; then short forms and the game's label),
+  // both as written and as read, and its texts analysed for scoring. Built
+  // on the first review, not on load: the page loads every kit's
+  // generator to recognise a form but reviews with one.
+  var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
+  var carriers = {}, senseOnly = [], total = 0, prepared = false;
+  function note(table, key, entry) {
+    if (!key) return;
+    (table[key] = table[key] || []);
+    if (table[key].indexOf(entry) < 0) table[key].push(entry);
+  }
+
+  // The game's "Cycle Lock" locks nothing.
+  function unlocked(text) {
+    return String(text).replace(/^Cycle Lock\b/i, 'Cycle');
+  }
+
+  function textsOf(ch) {
+    var group = ch.label.replace(/: .*$/, '');
+    var name = ch.label.slice(group.length + 2);
+    return { name: name, all: [name, group + ' ' + name].concat(ch.alias || [], ch.game ? [ch.game] : []) };
+  }
+
+  function prepare() {
+    if (prepared) return;
+    prepared = true;
+    var c, t, w, words = [];
+    for (c = 0; c < choices.length; c++) {
+      if (!choices[c].action) continue;
+      var all = textsOf(choices[c]).all;
+      for (t = 0; t < all.length; t++) words.push.apply(words, plainWords(unlocked(all[t])).split(' '));
+    }
+    reader.learn(words);
+    for (c = 0; c < choices.length; c++) {
+      var ch = choices[c];
+      if (!ch.action) continue;
+      var texts = textsOf(ch), entry = { choice: ch, texts: [] };
+      note(firstTier, compact(ch.label), entry);
+      note(firstTier, compact(texts.name), entry);
+      // An action name in several maps (v_pitch) stands for the first: the ship's.
+      if (!ch.invert && !firstTier[compact(ch.action)]) note(firstTier, compact(ch.action), entry);
+      var alias = ch.alias || [];
+      for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
+      if (ch.game) note(secondTier, compact(ch.game), entry);
+      var seen = {}, own = null;
+      for (t = 0; t < texts.all.length; t++) {
+        // A short form means what the name means: "cycle hostiles" is still
+        // the forward one.
+        var an = reader.analyse(unlocked(texts.all[t]), true).variants[0];
+        if (!own) own = Object.assign({}, an.senses);
+        an.key = compact(texts.all[t]);
+        an.words = an.toks.map(function (tok) { return tok.w; });
+        for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
+        entry.texts.push(an);
+        if (an.canon) note(t < 2 ? firstTier : secondTier, '~' + an.canon, entry);
+        for (w = 0; w < an.words.length; w++) {
+          if (!seen[an.words[w]]) { seen[an.words[w]] = 1; df[an.words[w]] = (df[an.words[w]] || 0) + 1; }
+        }
+      }
+      index.push(entry);
+    }
+    // An action of another setting also answers to the wordings of the one
+    // it is like; the form's setting then tells them apart.
+    for (c = 0; c < index.length; c++) entryOf[index[c].choice.label] = index[c];
+    // Actions that others are like say nothing about the form's setting.
+    for (c = 0; c < index.length; c++) {
+      var like = index[c].choice.like && entryOf[index[c].choice.like];
+      if (like) {
+        index[c].texts = index[c].texts.concat(like.texts);
+        generic[like.choice.label] = true;
+        if (index[c].choice.ctx) (variants[like.choice.label] = variants[like.choice.label] || {})[index[c].choice.ctx] = true;
+      }
+    }
+    // Which entries carry each word, and those with a text of senses alone
+    // ("Pitch"): the only ones a wording can fit.
+    for (c = 0; c < index.length; c++) {
+      var mine = {};
+      for (t = 0; t < index[c].texts.length; t++) {
+        var list = index[c].texts[t].words;
+        if (!list.length && senseOnly[senseOnly.length - 1] !== c) senseOnly.push(c);
+        for (w = 0; w < list.length; w++) {
+          if (mine[list[w]]) continue;
+          mine[list[w]] = 1;
+          (carriers[list[w]] = carriers[list[w]] || []).push(c);
+        }
+      }
+    }
+    total = index.length;
+  }
+
+  function candidates(typed) {
+    var seen = {}, out = [], i, j, k;
+    for (i = 0; i < senseOnly.length; i++) { seen[senseOnly[i]] = 1; out.push(senseOnly[i]); }
+    for (i = 0; i < typed.toks.length; i++) {
+      var opts = typed.toks[i].opts;
+      for (j = 0; j < opts.length; j++) {
+        var list = carriers[opts[j][0]] || [];
+        for (k = 0; k < list.length; k++) if (!seen[list[k]]) { seen[list[k]] = 1; out.push(list[k]); }
+      }
+    }
+    return out;
+  }
+
+  // Rare words weigh more than common ones; a word no action has weighs
+  // the most.
+  var weights = {};
+  function weight(word) {
+    var w = weights[word];
+    if (w === undefined) w = weights[word] = Math.log(1 + total / (df[word] || 0.5));
+    return w;
+  }
+
+  function typedWeight(tok) {
+    var wt = TYPED_FLOOR;
+    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, weight(tok.opts[k][0]));
+    return wt;
+  }
+
+  // How well an analysed wording fits an analysed text of an action, 0 to 1.
+  function fit(typed, key) {
+    if (typed.nums !== key.nums) {
+      // A number the key lacks, or another number: never.
+      if (typed.nums) return 0;
+    }
+    // Words of sense alone ("up") are read as written.
+    var senses = senseAgreement(typed.senses, key.senses, !typed.toks.length);
+    if (!senses) return 0;
+    var num = 0, den = 0, used = [], i, j, k;
+    for (i = 0; i < typed.toks.length; i++) {
+      // A word of the player's that the key lacks always costs: "select
+      // missile" is not "missile". It weighs as the rarest of its readings.
+      var opts = typed.toks[i].opts, wt = typedWeight(typed.toks[i]), best = 0, at = -1;
+      den += wt;
+      for (j = 0; j < key.words.length; j++) {
+        if (used[j]) continue;
+        for (k = 0; k < opts.length; k++) {
+          if (opts[k][0] === key.words[j] && opts[k][1] > best) { best = opts[k][1]; at = j; }
+        }
+      }
+      if (at >= 0) {
+        used[at] = true;
+        num += best * (wt + weight(key.words[at]));
+      }
+    }
+    for (j = 0; j < key.words.length; j++) den += weight(key.words[j]);
+    if (key.nums && !typed.nums) den += SENSE_WEIGHT;
+    if (typed.nums && typed.nums === key.nums) { num += 2 * SENSE_WEIGHT; den += 2 * SENSE_WEIGHT; }
+    num += 2 * SENSE_WEIGHT * senses[0];
+    // A sense the player wrote and the action lacks weighs more than the
+    // other way round: the player chose that word.
+    den += 2 * SENSE_WEIGHT * senses[0] + 2.5 * SENSE_WEIGHT * senses[1] + 1.2 * SENSE_WEIGHT * senses[2] +
+      0.2 * SENSE_WEIGHT * senses[3];
+    // Senses alone make a match only with a key of senses alone ("Pitch").
+    if (num === 2 * SENSE_WEIGHT * senses[0] && key.words.length && !(typed.nums && typed.nums === key.nums)) return 0;
+    return den ? num / den : 0;
+  }
+
+  // How much the form's setting favours a choice: the share of the
+  // form's sure matches made in its setting (related settings count in
+  // part).
+  var RELATED = { ship: { turret: 0.25 }, turret: { ship: 0.5 }, eva: { foot: 0.25 }, foot: { eva: 0.25 } };
+  function affinity(ch, setting) {
+    // An action for every setting, unless the form's setting has its own.
+    if (!ch.ctx) return variants[ch.label] && variants[ch.label][mainSetting(setting)] ? 0 : 0.5;
+    var v = setting[ch.ctx] || 0, rel = RELATED[ch.ctx] || {};
+    for (var r in rel) v += rel[r] * (setting[r] || 0);
+    return Math.min(1, v);
+  }
+  // The setting the form is strongly about, if any.
+  // On foot and EVA go together, as do ship and turret: a form mostly
+  // about the pair is about the larger of the two.
+  var FAMILY = { ship: 'turret', turret: 'ship', foot: 'eva', eva: 'foot' };
+  function mainSetting(setting) {
+    for (var s in setting) {
+      var pair = setting[s] + (FAMILY[s] ? setting[FAMILY[s]] || 0 : 0);
+      if (pair >= 0.6 && setting[s] >= (setting[FAMILY[s]] || 0)) return s;
+    }
+    return '';
+  }
+
+  // The choices a wording fits, best first, with their scores; `kind` ''
+  // for choices of every kind.
+  function ranked(analysis, kind, setting, wantInvert) {
+    // Per variant (the whole wording, then each of two names given for one
+    // thing), each candidate's best fit over its texts.
+    var scores = [], order = [], seen = {}, v, n;
+    for (v = 0; v < analysis.variants.length; v++) {
+      var typed = analysis.variants[v], which = candidates(typed), mine = scores[v] = {};
+      for (n = 0; n < which.length; n++) {
+        var i = which[n], ch = index[i].choice;
+        if (kind && !fits(ch.kind, kind)) continue;
+        // Asked to invert: the inverted twins, and the axes the game cannot
+        // invert (then taken as they are).
+        if (!!ch.invert !== wantInvert && !(wantInvert && !byLabel[ch.label + ' (inverted)'])) continue;
+        var score = 0;
+        for (var j = 0; j < index[i].texts.length; j++) {
+          var s = fit(typed, index[i].texts[j]);
+          if (s > score) score = s;
+        }
+        mine[i] = score;
+        if (!seen[i]) { seen[i] = 1; order.push(i); }
+      }
+    }
+    var out = [];
+    for (var k = 0; k < order.length; k++) {
+      // "throttle / thrust": the action both names fit, on average; "boost
+      // (hold)": the words before the brackets, a little less sure alone.
+      var sc = scores[0][order[k]] || 0, sum = 0, alts = 0;
+      for (v = 1; v < scores.length; v++) {
+        var one = scores[v][order[k]] || 0;
+        if (analysis.variants[v].role === 'core') sc = Math.max(sc, one * CORE_SHARE);
+        else { sum += one; alts++; }
+      }
+      if (alts) sc = Math.max(sc, sum / alts);
+      if (sc <= 0.3) continue;
+      var pick = index[order[k]].choice;
+      if (analysis.said && pick.ctx && pick.ctx !== analysis.said) sc *= 0.8;
+      // On an axis, a wording with no single direction means the whole axis.
+      if (kind === 'axis' && pick.kind === 'axis' && !oneEnd(analysis.variants[0].senses)) sc += AXIS_PREFERENCE;
+      // A wording that says where ("boost (ground vehicle)") decides it.
+      var near = !analysis.said ? affinity(pick, setting) : !pick.ctx ? 0.5 : pick.ctx === analysis.said ? 1 : 0;
+      out.push({ choice: pick, score: sc + SETTING_BONUS * near, near: near });
+    }
+    out.sort(function (x, y) { return y.score - x.score; });
+    return out;
+  }
+
+  // Whether two choices are one action in two settings (the ship's pitch
+  // and the turret's): the form's setting tells them apart, not the words.
+  function oneThing(a, b) {
+    return a.like === b.label || b.like === a.label || !!a.like && a.like === b.like;
+  }
+
+  function fitting(list, kind) {
+    var out = [];
+    for (var i = 0; list && i < list.length; i++) if (fits(list[i].choice.kind, kind)) out.push(list[i].choice);
+    return out;
+  }
+
+  // The one choice a wording names outright (`key`: compact, or "~" and
+  // its reading), or null. An action's own name always counts, unless
+  // another setting has the same action and the form is plainly about
+  // that setting; a short form counts only when the form is not plainly
+  // about another setting. Either way the wording must not speak of a
+  // sense the action lacks ("shield power +").
+  function exactly(key, kind, typed, main, setting) {
+    var sure = fitting(firstTier[key], kind), own = sure.length === 1;
+    if (!own) sure = fitting(secondTier[key], kind);
+    // A name reached through the glossary ("torch") is as a short form.
+    if (key[0] === '~') own = false;
+    if (sure.length !== 1) return null;
+    var one = sure[0];
+    // An inverted axis is its axis, in every setting it has.
+    var plain = byLabel[one.label.replace(/ \(inverted\)$/, '')] || one;
+    var texts = entryOf[one.label].texts, named = texts[0];
+    for (var i = 0; i < texts.length; i++) if (texts[i].key === key || '~' + texts[i].canon === key) { named = texts[i]; break; }
+    // typed: the wording's reading, or null when it is the text named.
+    var senses = typed ? senseAgreement(typed.senses, named.senses) : [0, 0, 0, 0];
+    if (!senses || senses[1]) return null;
+    // A hint that names another setting: "boost (vehicle)" is not the ship's.
+    if (setting && one.ctx && one.ctx !== setting) return null;
+    // A short form of an action that other settings have too ("move fwd/back"
+    // walks on foot, drives a buggy and flies the ship) names it only on a
+    // form about its setting.
+    // So is an action's own name when the form's setting is not plain: a
+    // pad's "look left / right" may be the head on foot.
+    var said = typed ? typed.setting : named.setting;
+    if ((!own || !DATA.setting) && one.ctx && (plain.like || generic[plain.label]) && !said && !setting && main !== one.ctx) return null;
+    // Headlights are for every setting, but on foot there is the flashlight.
+    var elsewhere = main && !setting && !said && one.ctx !== main &&
+      (one.ctx ? !(RELATED[main] && RELATED[main][one.ctx]) : !!(variants[plain.label] && variants[plain.label][main]));
+    return !elsewhere || own && !generic[plain.label] ? one : null;
+  }
+
+  // The choice the wording names outright, read or as written, or null.
+  function named(text, analysis, kind, main) {
+    var whole = analysis.variants[0];
+    var one = exactly(compact(text), kind, whole, main, analysis.setting);
+    if (one || analysis.loose || analysis.hinted && !analysis.setting) return one;
+    if (whole.canon) one = exactly('~' + whole.canon, kind, whole, main, analysis.setting);
+    if (one) return one;
+    // "boost / afterburner": every name given names the same action.
+    for (var v = 1; v < analysis.variants.length; v++) {
+      var part = analysis.variants[v];
+      if (part.role !== 'alt') continue;
+      var each = part.canon ? exactly('~' + part.canon, kind, part, main, analysis.setting) : null;
+      if (!each || one && each !== one) return null;
+      one = each;
+    }
+    return one;
+  }
+
+  // A wording to a choice: { choice, status } or null when the player
+  // should pick. lang: the form's language when it is not English; such a
+  // form is never matched exactly.
+  function matchText(text, kind, setting, lang) {
+    var main = mainSetting(setting);
+    // A box holding an action's own text, as the form's list prints it, is
+    // that action, read no further.
+    // ("+" and "-" say more and less, which the compact form drops.)
+    var key = compact(text), own = !/[+]|-\s*$/.test(text) && (firstTier[key] || secondTier[key]) && exactly(key, kind, null, main, '');
+    if (own) return { choice: own, status: lang ? 'guess' : 'exact' };
+    var analysis = reader.analyse(unlocked(text), false, lang);
+    var one = named(text, analysis, kind, main);
+    var sure = !lang && !analysis.foreign;
+    var wantInvert = analysis.invert && kind === 'axis';
+    if (one && wantInvert && !one.invert) {
+      // "Pitch inverted": the axis named outright, then its inverted twin.
+      var twin0 = byLabel[one.label + ' (inverted)'];
+      one = twin0 || null;
+    }
+    if (one && (!analysis.invert || one.invert || kind !== 'axis')) return { choice: one, status: sure ? 'exact' : 'guess' };
+    if (!one && wantInvert) {
+      var plain = reader.analyse(unlocked(text).replace(/\b(invert(ed)?|inverse|reversed|flipped|inv)\b/gi, ' '), false, lang);
+      var base = named(text.replace(/\b(invert(ed)?|inverse|reversed|flipped|inv)\b/gi, ' '), plain, kind, main);
+      if (base && !base.invert) {
+        var twin1 = byLabel[base.label + ' (inverted)'];
+        return twin1 ? { choice: twin1, status: sure ? 'exact' : 'guess' } : { choice: base, status: 'guess' };
+      }
+    }
+    var whole = analysis.variants[0];
+    // Words of direction alone ("go up") fit too many actions to guess.
+    if (!whole.toks.length && !whole.senses.rot) return null;
+    var list = ranked(analysis, kind, setting, false);
+    var pick = inSetting(decide(list), main, analysis.said);
+    if (!pick) {
+      // An action of another kind that the wording plainly names ("boost"
+      // on an axis) is shown for the player to replace.
+      var any = decide(ranked(analysis, '', setting, false));
+      return any && !fits(any.kind, kind) ? { choice: any, status: 'unmatched' } : null;
+    }
+    if (wantInvert) {
+      // The inverted twin of the axis, when the game has an invert option for it.
+      var twin = byLabel[pick.label + ' (inverted)'];
+      if (twin) pick = twin;
+    }
+    return { choice: pick, status: 'guess' };
+  }
+
+  // A guess of an action in another setting than the form's, when the
+  // form's setting has the same action, becomes that one: on a ship's
+  // form, "move left/right" strafes.
+  function inSetting(pick, main, said) {
+    if (!pick || !main || said || pick.ctx === main || !pick.ctx && !(variants[pick.label] && variants[pick.label][main])) return pick;
+    for (var i = 0; i < index.length; i++) {
+      var other = index[i].choice;
+      if (other.ctx === main && !other.invert === !pick.invert && oneThing(other, pick)) return other;
+    }
+    return pick;
+  }
+
+  // The best of a ranked list when it scores well and clearly beats the next.
+  function decide(list) {
+    if (!list.length || list[0].score < ACCEPT) return null;
+    // The same action in the setting the form is about goes first when its
+    // words fit nearly as well: on a ship's form, "fire weapons" is the
+    // ship's guns.
+    var best = list[0], i;
+    for (i = 1; i < list.length && list[0].score - list[i].score < SAME_THING; i++) {
+      if (oneThing(best.choice, list[i].choice) && list[i].near > best.near) best = list[i];
+    }
+    for (i = 0; i < list.length; i++) {
+      var other = list[i];
+      if (other === best || best.score - other.score >= MARGIN) continue;
+      // The same action in a setting the form is less about gives way.
+      if (oneThing(best.choice, other.choice) && best.near > other.near) continue;
+      return null;
+    }
+    return best.choice;
+  }
+
+  // The setting of the form: how its sure matches spread over ship,
+  // turret, vehicle, EVA and on foot, with the kit's own leaning as two
+  // matches' worth.
+  function formSetting(sure) {
+    var count = {}, n = 0, s;
+    for (var i = 0; i < sure.length; i++) {
+      if (!sure[i].ctx) continue;
+      // "Boost" could be said of a vehicle too: it counts half.
+      var w = generic[sure[i].label] ? 0.5 : 1;
+      count[sure[i].ctx] = (count[sure[i].ctx] || 0) + w;
+      n += w;
+    }
+    if (DATA.setting) { count[DATA.setting] = (count[DATA.setting] || 0) + 2; n += 2; }
+    var out = {};
+    for (s in count) out[s] = count[s] / n;
+    return out;
+  }
+
+  // Whether a box says "no action here": a word for nothing, or only dashes.
+  function saysNothing(text) {
+    return CLEAR_MARKS.test(text) || CLEAR_TEXTS.indexOf(plainWords(text).replace(/\//g, ' ').replace(/\s+/g, ' ')) >= 0;
+  }
+
+  // What a form is about: its language, and its setting from the
+  // wordings that name one action outright; every wording is then weighed
+  // with that. typedOf: the text of each box, in form order.
+  function formContext(typedOf) {
+    var sure = [];
+    for (var i = 0; i < keys.length; i++) {
+      var t = typedOf[i] || '', k = compact(t);
+      if (!t || saysNothing(t)) continue;
+      var list = fitting(firstTier[k], controls[keys[i]].kind);
+      if (list.length !== 1) list = fitting(secondTier[k], controls[keys[i]].kind);
+      if (list.length === 1) sure.push(list[0]);
+    }
+    return { lang: reader.languageOf(typedOf), setting: formSetting(sure), named: sure.length };
+  }
+
+  function review(values) {
+    prepare();
+    var rows = [], typedOf = [], i;
+    values = values && typeof values === 'object' ? values : {};
+    for (i = 0; i < keys.length; i++) {
+      var typed = '';
+      try { typed = values[keys[i]] == null ? '' : String(values[keys[i]]).trim(); } catch (e) { /* unreadable: blank */ }
+      typedOf.push(typed);
+    }
+    var context = formContext(typedOf);
+    rows = matchAll(typedOf, context);
+    // A form that names few actions outright (in another language, in
+    // plain words) shows its setting in its guesses: read it again with
+    // them.
+    if (context.named < 2 && !DATA.setting) {
+      var guessed = [];
+      for (i = 0; i < rows.length; i++) if (rows[i].status === 'guess') guessed.push(byLabel[rows[i].label]);
+      if (guessed.length >= 2) rows = matchAll(typedOf, { lang: context.lang, setting: formSetting(guessed) });
+    }
+    return rows;
+  }
+
+  function matchAll(typedOf, context) {
+    var rows = [], memo = {};
+    for (var i = 0; i < keys.length; i++) {
+      var key = keys[i], control = controls[key], text = typedOf[i];
+      var row = { key: key, name: control.name, typed: text, kind: control.kind, label: '', status: 'unmatched' };
+      if (UNBOUND_TEXTS.indexOf(text) >= 0) {
+        row.label = 'Unbound';
+        row.status = 'unbound';
+      } else if (saysNothing(text) && byLabel[CLEAR]) {
+        row.label = CLEAR;
+        row.status = 'exact';
+      } else {
+        // The same text on many boxes is matched once per kind.
+        var m = control.kind + '\n' + text;
+        if (!has(memo, m)) memo[m] = matchText(text, control.kind, context.setting, context.lang);
+        if (memo[m]) { row.label = memo[m].choice.label; row.status = memo[m].status; }
+      }
+      rows.push(row);
+    }
+    return rows;
+  }
+
+  // What the matcher made of a wording on a control of a kind: its
+  // reading and the best choices with their scores. For tests and tuning.
+  // values: the form's other boxes, as review takes them.
+  function explain(text, kind, values) {
+    prepare();
+    var context = formContext(keys.map(function (k) { return values && values[k] ? String(values[k]) : ''; }));
+    var lang = context.lang, setting = context.setting;
+    var analysis = reader.analyse(unlocked(text), false, lang);
+    return {
+      analysis: analysis,
+      context: { lang: lang, setting: setting, main: mainSetting(setting) },
+      ranked: ranked(analysis, kind, setting, analysis.invert && kind === 'axis').slice(0, 5)
+        .map(function (r) { return [r.choice.label, Math.round(r.score * 1000) / 1000]; }),
+      match: matchText(text, kind, setting, lang),
+    };
+  }
+
+  return { review: review, explain: explain };
+}
