@@ -94,8 +94,10 @@ async function withHost(fail, run) {
 
 const reasons = { ENOSPC: 'No space left on device', EACCES: 'Permission denied' };
 
-const RESTORE_HINT = '. If Star Citizen is installed under Program Files, close Korvane, right-click it and pick Run as administrator, then restore again.';
-const INSTALL_HINT = '. If Star Citizen is installed under Program Files, run Korvane as administrator once, or save the XML and copy it in.';
+// Linux words: the failures here are injected, so the folders' owner and mode
+// allow the write and no permission hint applies.
+const RESTORE_HINT = '';
+const INSTALL_HINT = '. Save the XML and copy it in instead.';
 
 // A restore or an install that fails at any step changes nothing: every
 // target keeps the version it had (NEW), the answer names the failing path
