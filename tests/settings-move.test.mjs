@@ -267,8 +267,8 @@ test('PC A backs up into the shared folder and PC B restores it after a review',
         await page.waitForSelector('#setRestoreNow');
         await page.click('#setRestoreNow');
         await waitText(page, '#setBMsg', /^could not write /);
-        assert.equal(await textOf(page, '#setBMsg'), `could not write ${chf}: Is a directory; nothing was changed. ` +
-          'If Star Citizen is installed under Program Files, close Korvane, right-click it and pick Run as administrator, then restore again.');
+        // Linux words: the folder is writable, so no permission hint follows.
+        assert.equal(await textOf(page, '#setBMsg'), `could not write ${chf}: Is a directory; nothing was changed`);
         assert.equal(await page.getAttribute('#setBMsg', 'class'), 'setMsg bad');
         assert.equal(fs.readFileSync(cfg, 'utf8'), 'r_DisplayInfo = 2\n');
         assert.equal(fs.readFileSync(path.join(game.live, P + 'attributes.xml'), 'utf8'), A_FILES[P + 'attributes.xml']);
