@@ -12,7 +12,7 @@ export function generatorPath(kitId) {
 }
 
 // The engine's modules as one plain script: each module after the ones it
-// imports, its import lines and "export" words taken out. Every module
+// imports, its import lines, "export" words and lines of comment taken out. Every module
 // shares the script's one scope, so two modules must not declare the same
 // top-level name; a page runs the script as it is, with no loader.
 export function engineText(entry = path.join(SRC, 'engine.js')) {
@@ -30,7 +30,9 @@ export function engineText(entry = path.join(SRC, 'engine.js')) {
       if (names.has(m[1])) throw new Error(`${m[1]} is declared in ${names.get(m[1])} and ${path.relative(SRC, file)}`);
       names.set(m[1], path.relative(SRC, file));
     }
-    parts.push(`// ---- ${path.relative(SRC, file).split(path.sep).join('/')}\n` + body.trim());
+    // Lines of comment stay in the sources: the page loads nine of these.
+    const code = body.split('\n').filter((l) => !/^\s*\/\//.test(l)).join('\n');
+    parts.push(`// ---- ${path.relative(SRC, file).split(path.sep).join('/')}\n` + code.trim());
   };
   visit(entry);
   return parts.join('\n\n') + '\n';
