@@ -116,6 +116,15 @@ test('review gives the expected status and choice for each typed text', () => {
   assert.deepEqual(got, want);
 });
 
+test('a box of any length or mark is read without failing, as far as a wording goes', () => {
+  const gen = loadGenerator('x56');
+  const odd = ['x'.repeat(100000), 'fire '.repeat(5000), 'l/r '.repeat(3000), '(((', ']]', '/ / /', '😀 boost', '\u0000fire', '= : -'];
+  const values = Object.fromEntries(Object.keys(gen.DATA.controls).slice(0, odd.length).map((k, i) => [k, odd[i]]));
+  const rows = gen.review(values);
+  for (const [k, t] of Object.entries(values)) assert.equal(rows.find((r) => r.key === k).typed, t.trim());
+  assert.equal(rows.find((r) => r.typed === '😀 boost').label, 'Flight: Boost');
+});
+
 test('review never gives an axis action to a button or a button action to an axis without asking', () => {
   const gen = loadGenerator('x56');
   const kindOf = Object.fromEntries(gen.DATA.choices.map((c) => [c.label, c.kind]));

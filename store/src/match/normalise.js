@@ -99,6 +99,9 @@ function plainOf(text) {
   return t.replace(JOINED, function (m) { return m.replace(' ', '').replace(/glass$/, 'glas'); }).trim();
 }
 
+// The most words of a wording that are read.
+var MOST_WORDS = 16;
+
 // Verbs that with "on" or "off" mean only that ("turn the lights on").
 var PHRASAL = { turn: 1, switch: 1, flip: 1, flick: 1 };
 
@@ -238,7 +241,7 @@ export function makeReader(words) {
   // A word of two known words of the language, as German writes them
   // ("Landeanfrage", "Quantensprung").
   function compoundOf(w, lang) {
-    if (w.length < 8) return null;
+    if (w.length < 8 || w.length > 40) return null;
     for (var i = 4; i <= w.length - 4; i++) {
       var a = foreignOf(w.slice(0, i), lang), b = a && foreignOf(w.slice(i), a[1]);
       if (a && b) return [a[0] + ' ' + b[0], a[1]];
@@ -332,7 +335,9 @@ export function makeReader(words) {
   }
 
   function variant(text, strict, lang, out) {
-    var list = text.split(' '), toks = [], senses = {}, nums = [], setting = '', canon = [], sure = true, taken = {};
+    // A wording of more words than this is read as far as that.
+    var list = text.split(' ').slice(0, strict ? undefined : MOST_WORDS), toks = [], senses = {}, nums = [], setting = '', canon = [];
+    var sure = true, taken = {};
     var vertical = '';
     if (!strict) {
       // A sentence's small words say little ("put the wheels down"), and

@@ -31,6 +31,8 @@ var AXIS_PREFERENCE = 0.08;
 var TYPED_FLOOR = 4;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
 var SENSE_WEIGHT = 2.2;
+// The most of a box's text that is read, in characters.
+var LONGEST = 120;
 // The choice that binds nothing and clears the game's defaults.
 var CLEAR = 'Clear (no action)';
 
@@ -341,6 +343,8 @@ export function makeMatcher(DATA) {
   // form is never matched exactly.
   function matchText(text, kind, setting, lang) {
     var main = mainSetting(setting);
+    // Nobody writes more in a box: a longer text is read as far as this.
+    if (text.length > LONGEST) text = text.slice(0, LONGEST);
     // A box holding an action's own text, as the form's list prints it, is
     // that action, read no further.
     // ("+" and "-" say more and less, which the compact form drops.)
@@ -442,6 +446,7 @@ export function makeMatcher(DATA) {
   // wordings that name one action outright; every wording is then weighed
   // with that. typedOf: the text of each box, in form order.
   function formContext(typedOf) {
+    typedOf = typedOf.map(function (t) { return t.length > LONGEST ? t.slice(0, LONGEST) : t; });
     var sure = [];
     for (var i = 0; i < keys.length; i++) {
       var t = typedOf[i] || '', k = compact(t);
