@@ -275,9 +275,12 @@ test('a box value and a host error with markup in them render as text; a conflic
   // The row set to Unbound keeps showing what was typed.
   assert.equal((await reviewRows(page))[0][3], 'Confirmed');
   await page.route('**/api/sc/install', (route) => route.fulfill({ status: 400, contentType: 'application/json', body: JSON.stringify({ error: XSS }) }));
+  // A failed install refreshes the lists too: it may have left a safety backup.
+  const listed = Promise.all(['**/api/sc/installs', '**/api/sc/backups'].map((url) => page.waitForRequest(url)));
   await page.click('#scInstall');
   await page.waitForFunction(() => document.getElementById('scResult').classList.contains('bad'));
   assert.deepEqual(await message(page, '#scResult'), [XSS, 'bad']);
+  await listed;
   assert.equal(await page.$$eval('#scView img', (l) => l.length), 0);
   assert.deepEqual(page.kvnErrors, []);
   await page.close();

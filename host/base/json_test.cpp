@@ -126,7 +126,7 @@ TEST(PageText, EveryNameKeepsAFormOfItsOwn) {
     std::string in, out;
   };
   const Case cases[] = {
-      {"/home/J\xC3\xB6rg", "/home/J\xC3\xB6rg"},                       // UTF-8 stays
+      {"/home/J\xC3\xB6rg", "/home/J\xC3\xB6rg"},                   // UTF-8 stays
       {"/home/\xFF\xFE", "/home/\xEF\x9F\xBF\xEF\x9F\xBE"},           // U+F7FF U+F7FE
       {"a\xEF\x9F\xBF", "a\xEF\x9F\xAF\xEF\x9E\x9F\xEF\x9E\xBF"},     // a U+F7FF already there
       {"\xC3", "\xEF\x9F\x83"},                                       // cut short

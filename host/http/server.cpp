@@ -419,12 +419,14 @@ void toResponse(const HttpResponse& in, httplib::Response& out, const httplib::S
     out.body = in.body;
   } else if (in.sizedLength > 0 && in.sizedRead) {
     // One piece at a time through one buffer: the answer's memory stays
-    // the same whatever the length.
+    // the same whatever the length. A long download counts as activity, so
+    // the idle rule does not end the host in the middle of it.
     auto read = in.sizedRead;
     auto buffer = std::make_shared<std::string>(std::size_t{1} << 16, '\0');
     out.set_content_provider(in.sizedLength, contentType,
                              [read, buffer](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                auto n = read(offset, buffer->data(), std::min(length, buffer->size()));
+                               touchActivity();
                                return n > 0 && sink.write(buffer->data(), n);
                              });
   } else if (!in.fixedBody.empty()) {

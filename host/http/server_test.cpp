@@ -6,10 +6,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "assets.h"
+#include "files.h"
+#include "platform.h"
 
 namespace {
 
@@ -474,4 +477,31 @@ TEST_F(LiveServer, HeadsMustArriveWithinTheirDeadline) {
     closed = raw.closedByServer(1);
   }
   EXPECT_TRUE(closed);
+}
+
+// A file answer is sent as it is read, byte for byte, with its length and
+// type; a name that is no regular file is no answer (a pipe would wait for
+// a writer for ever).
+TEST_F(LiveServer, FileAnswersAreSentAsTheyAreRead) {
+  auto dir = fs::temp_directory_path() / ("korvane-file-body-" + std::to_string(platform::processId()));
+  fs::create_directories(dir);
+  std::string data;
+  for (int i = 0; data.size() < (3u << 20) + 17; ++i) data += std::to_string(i) + ",";
+  auto file = fromPath(dir / "SC-LIVE-20250314-211502-settings.zip");
+  { std::ofstream(toPath(file), std::ios::binary) << data; }
+  router_.add("/api/file", (*guard_)([&](const HttpRequest& req, HttpResponse& res) {
+    if (!fileBody(res, req.queryValue("f") == "dir" ? fromPath(dir) : file)) return plainError(res, 404, "gone");
+    res.setHeader("Content-Type", "application/zip");
+  }));
+  auto res = client().Get("/api/file", good());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(res->get_header_value("Content-Type"), "application/zip");
+  EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(data.size()));
+  EXPECT_TRUE(res->body == data);
+  auto folder = client().Get("/api/file?f=dir", good());
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->status, 404);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }

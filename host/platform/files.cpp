@@ -120,6 +120,10 @@ fs::path tempBeside(const fs::path& target) {
 
 void removeQuietly(const fs::path& p) {
   std::error_code ec;
+  if (fs::remove(p, ec) || !ec) return;
+  // A copy of a read-only file is read-only too, and Windows deletes no
+  // read-only file.
+  fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
   fs::remove(p, ec);
 }
 
@@ -183,15 +187,19 @@ Result<bool> writeFileOnce(const fs::path& target, std::string_view data) {
   });
 }
 
-FileBatch::~FileBatch() {
+FileBatch::~FileBatch() { clear(); }
+
+void FileBatch::clear() {
   for (const auto& s : staged_) {
     removeQuietly(s.Temp);
     if (!s.Keep.empty()) removeQuietly(s.Keep);
   }
+  staged_.clear();
   // Folders made for a change that did not happen go again (only while
   // they are empty: nothing of anyone else's is removed).
   if (!committed_)
     for (auto f = newFolders_.rbegin(); f != newFolders_.rend(); ++f) removeQuietly(*f);
+  newFolders_.clear();
 }
 
 Result<void> FileBatch::makeFoldersFor(const Staged& s) {
@@ -219,7 +227,8 @@ Result<void> FileBatch::stage(const fs::path& target, std::string_view data) {
   s.Real = platform::longPathForm(followLinks(target));
   if (auto made = makeFoldersFor(s); !made) return made;
   s.Temp = tempBeside(s.Real);
-  if (auto w = platform::writeNewFile(s.Temp, data); !w) {
+  // Flushed all together before the first one moves in (commit).
+  if (auto w = platform::writeNewFile(s.Temp, data, false); !w) {
     removeQuietly(s.Temp);
     return writeError(target, w.error());
   }
@@ -238,6 +247,17 @@ Result<void> FileBatch::stage(const fs::path& target, std::string_view data) {
 }
 
 Result<void> FileBatch::commit() {
+  if (staged_.empty()) {
+    committed_ = true;
+    return {};
+  }
+  std::vector<fs::path> temps;
+  for (const auto& s : staged_) temps.push_back(s.Temp);
+  if (auto flushed = platform::flushFiles(temps); !flushed) {
+    auto failed = writeError(staged_.front().Target, flushed.error());
+    clear();
+    return failed;
+  }
   for (auto& s : staged_) {
     Result<void> step;
     if (s.InPlace) {
@@ -253,6 +273,7 @@ Result<void> FileBatch::commit() {
     if (!step) {
       auto failed = writeError(s.Target, step.error());
       auto stuck = putBack();
+      clear();
       if (stuck.empty()) return failed;
       for (const auto& t : stuck) failed.text += "; " + t;
       failed.kind = ErrorKind::PartlyWritten;
@@ -260,6 +281,7 @@ Result<void> FileBatch::commit() {
     }
   }
   committed_ = true;
+  clear();
   return {};
 }
 

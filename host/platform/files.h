@@ -61,8 +61,9 @@ Result<bool> writeFileOnce(const fs::path& target, std::string_view data);
 /// content back, files and folders that were new go again, and the error is
 /// the failing step's "could not write <path>: <reason>". Only when putting
 /// back fails too does the error have the kind PartlyWritten, its text
-/// going on with what could not be put back. A batch that is dropped
-/// without a commit leaves nothing behind.
+/// going on with what could not be put back. A batch is used once: commit
+/// leaves nothing of its own behind, and nor does a batch dropped without
+/// a commit.
 class FileBatch {
  public:
   FileBatch() = default;
@@ -84,6 +85,9 @@ class FileBatch {
   };
   Result<void> makeFoldersFor(const Staged& s);
   std::vector<std::string> putBack();
+  // Removes what staging left beside the targets; after a batch that did
+  // not happen, the folders it made as well.
+  void clear();
 
   std::vector<Staged> staged_;
   std::vector<fs::path> newFolders_;  // made by stage, outermost first

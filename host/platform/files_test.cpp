@@ -173,14 +173,16 @@ TEST(Files, ABatchIsAllOrNothing) {
   }
   EXPECT_FALSE(fs::exists(toPath(newDir)));
   EXPECT_TRUE(fs::is_directory(toPath(blocked)));
-  EXPECT_TRUE(leftovers(dir).empty());
+  EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
 
   FileBatch batch;
   ASSERT_TRUE(batch.stage(toPath(a), "new a"));
   ASSERT_TRUE(batch.stage(toPath(fresh), "new layout"));
   ASSERT_TRUE(batch.commit());
   EXPECT_EQ(box.read(a), "new a");
-  if (hardLinks) EXPECT_EQ(box.read(linked), "new a");
+  if (hardLinks) {
+    EXPECT_EQ(box.read(linked), "new a");
+  }
   EXPECT_EQ(box.read(fresh), "new layout");
   EXPECT_TRUE(leftovers(dir).empty());
   EXPECT_TRUE(leftovers(joinPath(newDir, "deeper")).empty());

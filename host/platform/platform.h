@@ -115,8 +115,13 @@ std::filesystem::path plainPathForm(const std::filesystem::path& p);
 // the path.
 
 /// Creates a file that must not exist yet with `data`, mode 0644, on the
-/// disk (flushed) before it returns.
-Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data);
+/// disk (flushed) before it returns; with `flush` false, flushFiles puts it
+/// there later, together with others.
+Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data, bool flush = true);
+/// Puts files written without a flush on the disk. Many files cost about
+/// what one does: on Linux one syncfs per file system they lie on,
+/// elsewhere each file flushed in turn.
+Result<void> flushFiles(const std::vector<std::filesystem::path>& files);
 /// Writes `data` over the content of an existing file in place, so that
 /// every hard link to it sees the new bytes.
 Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data);

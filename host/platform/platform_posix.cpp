@@ -307,19 +307,45 @@ Result<void> writeAll(int fd, std::string_view data) {
 }
 
 // Writes, flushes to the disk and closes; the first failure wins.
-Result<void> finishWrite(int fd, std::string_view data) {
+Result<void> finishWrite(int fd, std::string_view data, bool flush = true) {
   auto w = writeAll(fd, data);
-  if (w && ::fsync(fd) != 0) w = fault(errorText(errno));
+  if (w && flush && ::fsync(fd) != 0) w = fault(errorText(errno));
   if (::close(fd) != 0 && w) w = fault(errorText(errno));
   return w;
 }
 
 }  // namespace
 
-Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data) {
+Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data, bool flush) {
   int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return fault(errorText(errno));
-  return finishWrite(fd, data);
+  return finishWrite(fd, data, flush);
+}
+
+Result<void> flushFiles(const std::vector<std::filesystem::path>& files) {
+  // A flush of each file is a commit of the file system's journal each
+  // (about 9 ms here): 12,000 layouts took almost two minutes. One syncfs
+  // per file system puts them all on the disk at once.
+  std::vector<dev_t> done;
+  for (const auto& f : files) {
+    struct stat st {};
+    if (::stat(f.c_str(), &st) != 0) return fault(errorText(errno));
+    if (std::find(done.begin(), done.end(), st.st_dev) != done.end()) continue;
+    int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fault(errorText(errno));
+#ifdef __linux__
+    int synced = ::syncfs(fd);
+#else
+    int synced = ::fsync(fd);
+#endif
+    auto why = synced != 0 ? errorText(errno) : std::string();
+    ::close(fd);
+    if (synced != 0) return fault(why);
+#ifdef __linux__
+    done.push_back(st.st_dev);
+#endif
+  }
+  return {};
 }
 
 Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data) {

@@ -333,7 +333,7 @@ Error fileError(DWORD code) {
   return fault(errorText(code));
 }
 
-Result<void> finishWrite(HANDLE h, std::string_view data) {
+Result<void> finishWrite(HANDLE h, std::string_view data, bool flush = true) {
   Result<void> w;
   while (w && !data.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30)), done = 0;
@@ -342,17 +342,32 @@ Result<void> finishWrite(HANDLE h, std::string_view data) {
     data.remove_prefix(done);
   }
   if (w && !::SetEndOfFile(h)) w = fileError(::GetLastError());
-  if (w && !::FlushFileBuffers(h)) w = fileError(::GetLastError());
+  if (w && flush && !::FlushFileBuffers(h)) w = fileError(::GetLastError());
   if (!::CloseHandle(h) && w) w = fileError(::GetLastError());
   return w;
 }
 
 }  // namespace
 
-Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data) {
+Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data, bool flush) {
   HANDLE h = ::CreateFileW(longPath(p).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return fileError(::GetLastError());
-  return finishWrite(h, data);
+  return finishWrite(h, data, flush);
+}
+
+Result<void> flushFiles(const std::vector<std::filesystem::path>& files) {
+  // Windows has no flush of a whole volume short of administrator rights:
+  // each file in turn.
+  for (const auto& f : files) {
+    HANDLE h = ::CreateFileW(longPath(f).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return fileError(::GetLastError());
+    Result<void> w;
+    if (!::FlushFileBuffers(h)) w = fileError(::GetLastError());
+    ::CloseHandle(h);
+    if (!w) return w;
+  }
+  return {};
 }
 
 Result<void> overwriteFile(const std::filesystem::path& p, std::string_view data) {
