@@ -132,16 +132,18 @@ export async function startGame(sandbox, hostPid = null) {
     ? spawn('/usr/bin/nsenter', ['-t', String(hostPid), '-p', '-m', exe, '120'], { stdio: 'ignore' })
     : spawn(exe, ['120'], { stdio: 'ignore' });
   const game = hostPid ? await childOf(child.pid) : child.pid;
-  await waitFor(() => {
+  const running = () => {
     try {
       return fs.readFileSync(`/proc/${game}/comm`, 'utf8').trim() === 'StarCitizen.exe';
     } catch {
-      return false; // exec not done yet
+      return false;
     }
-  }, 'the game to start');
+  };
+  await waitFor(running, 'the game to start');
   return {
     async stop() {
-      try { process.kill(game, 'SIGKILL'); } catch { /* already gone */ }
+      // Only while it still runs: its number may be another process's later.
+      if (running()) process.kill(game, 'SIGKILL');
       await waitForExit(child);
       await waitFor(() => gone(game), 'the game to end');
     },
