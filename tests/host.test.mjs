@@ -120,15 +120,16 @@ test('after the app window closes the host ends at the grace check', async () =>
     assert.deepEqual(args.slice(2), ['--window-size=1420,960', '--no-first-run', '--no-default-browser-check']);
     // The token never reaches the command line.
     assert.doesNotMatch(readLog(browserLog), /[0-9a-f]{48}/);
-    // Once the profile remembers the window the player sized, no size is named.
+    // Once the profile remembers the window the player sized, that size is named.
     const prefs = path.join(sandbox.env.LOCALAPPDATA, 'Korvane', 'WebView', 'Default', 'Preferences');
     fs.mkdirSync(path.dirname(prefs), { recursive: true });
-    fs.writeFileSync(prefs, JSON.stringify({ browser: { app_window_placement: { '127.0.0.1_/': { left: 10, top: 10, right: 1010, bottom: 710 } } } }));
+    const place = { left: 10, top: 10, right: 1010, bottom: 710, maximized: false };
+    fs.writeFileSync(prefs, JSON.stringify({ browser: { app_window_placement: { 127: { 0: { 0: { '1_/': place } } } } } }));
     fs.rmSync(browserLog);
     const again = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
     assert.ok(await waitForPing());
     assert.equal(await waitForExit(again, 6000), 0);
-    assert.deepEqual(readLog(browserLog).trim().split('\n').slice(2), ['--no-first-run', '--no-default-browser-check']);
+    assert.deepEqual(readLog(browserLog).trim().split('\n').slice(2), ['--window-size=1000,700', '--no-first-run', '--no-default-browser-check']);
   } finally {
     child.kill('SIGKILL');
     await waitForExit(child, 5000);

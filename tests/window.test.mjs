@@ -1,7 +1,8 @@
 // The app window as the host opens it, in Debian's Chromium: a headless
 // window on a 1280 x 800 screen whose work area is 1280 x 760 (a task bar
 // of 40 px). The first window fits the work area; a size the player gives
-// the window is the size of the next one.
+// the window is the size of the next one (Chromium records it in the
+// profile, and the host reads the record).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -68,17 +69,34 @@ test('a first window fits a small screen; the size the player gives it is kept',
     await closing;
     assert.equal(await waitForExit(host.child, 30000), 0);
 
-    // The next start names no size, and the window comes back as the player left it.
+    // The next start names the size Chromium kept for the window, and it comes back as the player left it.
     fs.rmSync(path.join(profile, 'DevToolsActivePort'), { force: true });
     host = await startHost({ binary: 'korvane_shorttime', sandbox });
     win = await appWindow(profile);
-    assert.equal(runs()[1].find((a) => a.startsWith('--window-size=')), undefined, runs()[1].join(' '));
+    assert.equal(runs()[1].find((a) => a.startsWith('--window-size=')), '--window-size=1000,700', runs()[1].join(' '));
     const again = await win.bounds();
     assert.deepEqual([again.width, again.height], [1000, 700]);
     await (await win.browser.newBrowserCDPSession()).send('Browser.close').catch(() => {});
     assert.equal(await waitForExit(host.child, 30000), 0);
   } finally {
     host?.child.kill('SIGKILL');
+    await endBrowser(profile);
     sandbox.cleanup();
   }
 });
+
+// A browser the host started outlives a killed host: it is ended by the
+// process id its profile's lock names, and waited for.
+async function endBrowser(profile) {
+  let pid;
+  try {
+    pid = Number(fs.readlinkSync(path.join(profile, 'SingletonLock')).split('-').pop());
+  } catch {
+    return;
+  }
+  try { process.kill(pid, 'SIGKILL'); } catch { return; }
+  for (let i = 0; i < 200; i++) {
+    try { process.kill(pid, 0); } catch { return; }
+    await sleep(50);
+  }
+}

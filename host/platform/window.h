@@ -13,12 +13,21 @@
 /// when the system tells it.
 std::pair<int, int> firstWindowSize(const std::optional<std::pair<int, int>>& workArea);
 
-/// Whether the browser profile remembers an app window's place and size:
-/// the player's own size then stands, and no --window-size overrides it.
-bool profileRemembersWindow(const std::string& profile);
+/// The app window as the player last left it: Chromium's own record in the
+/// browser profile (bounds in the units of --window-size, and whether it was
+/// maximised).
+struct WindowPlace {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Maximized = false;
+};
+/// The last place of an app window in the profile, or nothing before the
+/// first window has closed.
+std::optional<WindowPlace> rememberedWindow(const std::string& profile);
 
-/// The browser arguments for the page URL and the profile folder; the window
-/// size only when the profile remembers none.
+/// The browser arguments for the page URL and the profile folder: the
+/// window's size as the player last left it (maximised again if it was),
+/// else the size of a first window; either at most the screen's work area
+/// when known.
 std::vector<std::string> browserArguments(const std::string& url, const std::string& profile);
 
 /// Starts the first browser candidate that exists and starts; returns its
