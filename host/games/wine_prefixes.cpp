@@ -13,6 +13,11 @@ namespace {
 
 // Configuration files larger than this are not Lutris' or Steam's.
 constexpr std::uintmax_t kConfigLimit = 1u << 20;
+// Folders looked into in one folder at most (of ~/Games, a compatdata
+// folder, a prefix's users): a player has a few dozen.
+constexpr std::size_t kProbesPerFolder = 4096;
+// Steam libraries at most (one per drive, as a rule).
+constexpr std::size_t kSteamLibraries = 64;
 
 std::string homeDir() { return platform::env("HOME").value_or(""); }
 
@@ -27,16 +32,6 @@ fs::path xdgDir(const char* variable, const char* fallback) {
 bool isFolder(const fs::path& p) {
   std::error_code ec;
   return fs::is_directory(p, ec);
-}
-
-// The entries of a folder in name order; none when it cannot be read.
-std::vector<fs::path> childrenInNameOrder(const fs::path& dir) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
-  std::sort(out.begin(), out.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
-  return out;
 }
 
 // Text without the quotes YAML or VDF put around it.
@@ -99,11 +94,11 @@ std::vector<std::string> steamLibraryPaths(std::string_view vdf) {
   return out;
 }
 
-std::vector<std::string> findWinePrefixes() {
+std::vector<std::string> findWinePrefixes(ScanBudget& budget) {
   std::vector<std::string> out;
   std::set<fs::path> seen;
   auto offer = [&](fs::path p) {
-    if (p.empty() || !p.is_absolute()) return;
+    if (p.empty() || !p.is_absolute() || budget.Prefixes == 0) return;
     p = p.lexically_normal();
     if (!p.has_filename()) p = p.parent_path();
     if (!isFolder(p / "drive_c")) return;
@@ -111,7 +106,17 @@ std::vector<std::string> findWinePrefixes() {
     std::error_code ec;
     auto key = fs::canonical(p, ec);
     if (ec) key = p;
-    if (seen.insert(key).second) out.push_back(fromPath(p));
+    if (seen.insert(key).second) {
+      out.push_back(fromPath(p));
+      --budget.Prefixes;
+    }
+  };
+  // Each child folder of `dir` that holds `below`/drive_c, in name order.
+  auto offerChildren = [&](const fs::path& dir, const char* below) {
+    for (const auto& name : namesIn(dir, EntryKind::Folders, kProbesPerFolder, budget)) {
+      if (!ScanBudget::take(budget.Probes)) return;
+      offer(dir / toPath(name) / below);
+    }
   };
 
   if (auto w = platform::env("WINEPREFIX"); w && !w->empty()) offer(toPath(*w));
@@ -119,16 +124,17 @@ std::vector<std::string> findWinePrefixes() {
   if (home.empty() || home[0] != '/') return out;
   const fs::path h = toPath(home);
   offer(h / ".wine");
-  for (const auto& child : childrenInNameOrder(h / "Games")) offer(child);
+  offerChildren(h / "Games", "");
 
   const fs::path lutrisFolders[] = {xdgDir("XDG_CONFIG_HOME", ".config") / "lutris/games",
                                     xdgDir("XDG_DATA_HOME", ".local/share") / "lutris/games",
                                     h / ".var/app/net.lutris.Lutris/config/lutris/games",
                                     h / ".var/app/net.lutris.Lutris/data/lutris/games"};
   for (const auto& folder : lutrisFolders)
-    for (const auto& file : childrenInNameOrder(folder)) {
+    for (const auto& name : namesIn(folder, EntryKind::Files, kProbesPerFolder, budget)) {
+      auto file = folder / toPath(name);
       if (file.extension() != ".yml") continue;
-      auto text = readFile(file, kConfigLimit);
+      auto text = readWithin(file, kConfigLimit, budget.ConfigFiles, budget.ConfigBytes);
       if (!text) continue;
       for (const auto& prefix : lutrisPrefixes(*text, home)) offer(toPath(prefix));
     }
@@ -140,7 +146,7 @@ std::vector<std::string> findWinePrefixes() {
   std::vector<fs::path> libraries;
   std::set<fs::path> seenLibraries;
   auto addLibrary = [&](const fs::path& lib) {
-    if (!isFolder(lib)) return;
+    if (libraries.size() >= kSteamLibraries || !isFolder(lib)) return;
     std::error_code ec;
     auto key = fs::canonical(lib, ec);
     if (ec) key = lib;
@@ -149,12 +155,16 @@ std::vector<std::string> findWinePrefixes() {
   for (const auto& root : steamRoots) {
     addLibrary(root);
     for (const char* vdf : {"steamapps/libraryfolders.vdf", "config/libraryfolders.vdf"})
-      if (auto text = readFile(root / vdf, kConfigLimit))
+      if (auto text = readWithin(root / vdf, kConfigLimit, budget.ConfigFiles, budget.ConfigBytes))
         for (const auto& lib : steamLibraryPaths(*text)) addLibrary(toPath(lib));
   }
-  for (const auto& lib : libraries)
-    for (const auto& game : childrenInNameOrder(lib / "steamapps/compatdata")) offer(game / "pfx");
+  for (const auto& lib : libraries) offerChildren(lib / "steamapps/compatdata", "pfx");
   return out;
+}
+
+std::vector<std::string> findWinePrefixes() {
+  ScanBudget budget;
+  return findWinePrefixes(budget);
 }
 
 std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath) {
@@ -178,11 +188,18 @@ std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath
   return pathInAnyCase(fromPath(base), rel);
 }
 
-std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix) {
+std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix, ScanBudget& budget) {
   std::vector<std::string> out;
-  for (const auto& user : childrenInNameOrder(toPath(prefix) / "drive_c/users")) {
-    auto dir = pathInAnyCase(fromPath(user), "AppData/Roaming/rsilauncher");
+  const auto users = toPath(prefix) / "drive_c/users";
+  for (const auto& user : namesIn(users, EntryKind::Folders, kProbesPerFolder, budget)) {
+    if (!ScanBudget::take(budget.Probes)) break;
+    auto dir = pathInAnyCase(fromPath(users / toPath(user)), "AppData/Roaming/rsilauncher");
     if (isFolder(toPath(dir))) out.push_back(dir);
   }
   return out;
+}
+
+std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix) {
+  ScanBudget budget;
+  return launcherFoldersInPrefix(prefix, budget);
 }
