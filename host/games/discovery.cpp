@@ -34,7 +34,7 @@ std::string native(std::string_view rel) { return fromPath(toPath(rel).make_pref
 // launcher's files of one kind.
 std::vector<std::string> filesEndingIn(const fs::path& dir, std::string_view suffix, ScanBudget& budget) {
   std::vector<std::string> out;
-  for (auto& name : namesIn(dir, EntryKind::Files, kEntriesPerFolder, budget))
+  for (auto& name : listFolder(dir, EntryKind::Files, budget).Names)
     if (endsWith(name, suffix)) out.push_back(std::move(name));
   return out;
 }

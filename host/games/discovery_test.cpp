@@ -370,6 +370,7 @@ TEST(Discovery, BudgetBoundsWhatOneDiscoveryLooksAt) {
   Sandbox box;
   const auto home = box.dir("Home");
   for (const char* name : {"d", "b", "a", "c"}) makeFolders(toPath(P(home, std::string("Games/") + name + "/drive_c")));
+  box.write(P(home, "Games/notes.txt"), "a file");
   ScanBudget probes;
   probes.Probes = 2;
   EXPECT_EQ(findWinePrefixes(probes), (std::vector<std::string>{P(home, "Games/a"), P(home, "Games/b")}));
@@ -380,8 +381,12 @@ TEST(Discovery, BudgetBoundsWhatOneDiscoveryLooksAt) {
   entries.Entries = 0;
   EXPECT_TRUE(findWinePrefixes(entries).empty());
   ScanBudget all;
-  EXPECT_EQ(namesIn(toPath(P(home, "Games")), EntryKind::Folders, 3, all), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(all.Entries, ScanBudget{}.Entries - 4);
+  auto listing = listFolder(toPath(P(home, "Games")), EntryKind::Folders, all);
+  EXPECT_EQ(listing.Names, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(listing.Entries, 5u);
+  EXPECT_TRUE(listing.Whole);
+  EXPECT_EQ(all.Entries, ScanBudget{}.Entries - 5);
+  EXPECT_EQ(listFolder(toPath(P(home, "Games")), EntryKind::Files, all).Names, (std::vector<std::string>{"notes.txt"}));
 
   // Launcher files: the first within the budget's count and bytes.
   auto dir = P(box.dir("Roaming"), "rsilauncher");
@@ -395,6 +400,42 @@ TEST(Discovery, BudgetBoundsWhatOneDiscoveryLooksAt) {
   bytes.LauncherBytes = 20;
   EXPECT_TRUE(readWithin(toPath(P(dir, "a.json")), 100, bytes.LauncherFiles, bytes.LauncherBytes));
   EXPECT_FALSE(readWithin(toPath(P(dir, "b.json")), 100, bytes.LauncherFiles, bytes.LauncherBytes));
+}
+
+// A folder of many entries (here more than two) is looked into once; what
+// it gave stands until the folder changes. A small one is looked into every
+// time.
+TEST(Discovery, LargeFolderIsLookedIntoOnceUntilItChanges) {
+  Sandbox box;
+  const auto home = box.dir("Home");
+  const auto games = P(home, "Games");
+  for (const char* name : {"a", "b", "c"}) makeFolders(toPath(P(games, name)));
+  makeFolders(toPath(P(games, "a/drive_c")));
+  auto look = [](std::size_t rememberAbove, std::size_t& probes) {
+    ScanBudget budget;
+    budget.RememberAbove = rememberAbove;
+    auto found = findWinePrefixes(budget);
+    probes = ScanBudget{}.Probes - budget.Probes;
+    return found;
+  };
+  std::size_t probes = 0;
+  // Small (three entries, not more), it is looked into every time.
+  EXPECT_EQ(look(3, probes), (std::vector<std::string>{P(games, "a")}));
+  EXPECT_EQ(probes, 3u);
+  makeFolders(toPath(P(games, "b/drive_c")));  // ~/Games itself does not change
+  EXPECT_EQ(look(3, probes), (std::vector<std::string>{P(games, "a"), P(games, "b")}));
+  EXPECT_EQ(probes, 3u);
+  // Large, once.
+  EXPECT_EQ(look(2, probes), (std::vector<std::string>{P(games, "a"), P(games, "b")}));
+  EXPECT_EQ(probes, 3u);
+  makeFolders(toPath(P(games, "c/drive_c")));
+  EXPECT_EQ(look(2, probes), (std::vector<std::string>{P(games, "a"), P(games, "b")}));
+  EXPECT_EQ(probes, 0u);
+  // A change of the folder (its time, as an entry added or removed sets it)
+  // makes it looked into again.
+  fs::last_write_time(toPath(games), fs::last_write_time(toPath(games)) + std::chrono::seconds(1));
+  EXPECT_EQ(look(2, probes), (std::vector<std::string>{P(games, "a"), P(games, "b"), P(games, "c")}));
+  EXPECT_EQ(probes, 3u);
 }
 
 #endif

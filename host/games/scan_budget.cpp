@@ -3,25 +3,21 @@
 #include <algorithm>
 #include <system_error>
 
-std::vector<std::string> namesIn(const fs::path& dir, EntryKind kind, std::size_t keep, ScanBudget& budget) {
-  std::vector<std::string> out;
+Listing listFolder(const fs::path& dir, EntryKind kind, ScanBudget& budget) {
+  Listing out;
   std::error_code ec;
-  std::size_t read = 0;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end && read < kEntriesPerFolder; it.increment(ec)) {
+  fs::directory_iterator it(dir, ec), end;
+  for (; !ec && it != end && out.Entries < kEntriesPerFolder; it.increment(ec)) {
     if (!ScanBudget::take(budget.Entries)) break;
-    ++read;
+    ++out.Entries;
     // The entry's type comes with the listing; only links cost a look.
     std::error_code typeError;
     bool folder = it->is_directory(typeError);
     if (typeError || folder != (kind == EntryKind::Folders)) continue;
-    out.push_back(fromPath(it->path().filename()));
+    out.Names.push_back(fromPath(it->path().filename()));
   }
-  if (out.size() > keep) {
-    std::partial_sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(keep), out.end());
-    out.resize(keep);
-  } else {
-    std::sort(out.begin(), out.end());
-  }
+  out.Whole = !ec && it == end;
+  std::sort(out.Names.begin(), out.Names.end());
   return out;
 }
 

@@ -13,8 +13,8 @@
 #include "files.h"
 
 struct ScanBudget {
-  std::size_t Entries = 131072;  // folder entries read
-  std::size_t Probes = 16384;    // folders looked into (a prefix? a launcher folder?)
+  std::size_t Entries = 262144;  // folder entries read
+  std::size_t Probes = 262144;   // folders looked into (a prefix? a launcher folder?)
   std::size_t Prefixes = 1024;   // Wine prefixes, each examined like a drive
   std::size_t Roots = 1024;      // folders given by the settings' list and the launcher's files
   // Lutris' and Steam's configuration files.
@@ -23,6 +23,9 @@ struct ScanBudget {
   // The launcher's own files.
   std::size_t LauncherFiles = 64;
   std::uintmax_t LauncherBytes = 32u << 20;
+  // A folder of more entries than this is looked into once, and what it
+  // gave kept while it stays unchanged (wine_prefixes.h); tests lower it.
+  std::size_t RememberAbove = 4096;
 
   /// Takes one from `part`; false when it was spent.
   static bool take(std::size_t& part) {
@@ -35,13 +38,19 @@ struct ScanBudget {
 enum class EntryKind { Files, Folders };
 
 /// Entries read from one folder at most, whatever the budget holds.
-constexpr std::size_t kEntriesPerFolder = 32768;
+constexpr std::size_t kEntriesPerFolder = 131072;
 
-/// The names of `dir`'s files (anything but a folder) or folders (links
-/// followed), in byte order: at most `keep`, the first in that order among
-/// the first kEntriesPerFolder entries the folder gives. Each entry read is
-/// taken from the budget; none when the folder cannot be read.
-std::vector<std::string> namesIn(const fs::path& dir, EntryKind kind, std::size_t keep, ScanBudget& budget);
+/// One folder's entries of one kind (files: anything but a folder; folders:
+/// links followed), their names in byte order.
+struct Listing {
+  std::vector<std::string> Names;
+  std::size_t Entries = 0;  // entries read, of either kind
+  bool Whole = false;       // every entry was read
+};
+
+/// The first kEntriesPerFolder entries the folder gives, each taken from
+/// the budget; nothing when the folder cannot be read.
+Listing listFolder(const fs::path& dir, EntryKind kind, ScanBudget& budget);
 
 /// A whole file of at most `limit` bytes, counted against `files` and
 /// `bytes`; nothing when it cannot be read, is larger, or the budget is

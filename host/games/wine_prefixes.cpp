@@ -1,6 +1,8 @@
 #include "wine_prefixes.h"
 
-#include <algorithm>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -13,9 +15,6 @@ namespace {
 
 // Configuration files larger than this are not Lutris' or Steam's.
 constexpr std::uintmax_t kConfigLimit = 1u << 20;
-// Folders looked into in one folder at most (of ~/Games, a compatdata
-// folder, a prefix's users): a player has a few dozen.
-constexpr std::size_t kProbesPerFolder = 4096;
 // Steam libraries at most (one per drive, as a rule).
 constexpr std::size_t kSteamLibraries = 64;
 
@@ -32,6 +31,53 @@ fs::path xdgDir(const char* variable, const char* fallback) {
 bool isFolder(const fs::path& p) {
   std::error_code ec;
   return fs::is_directory(p, ec);
+}
+
+// What the child folders of a large folder gave, kept while the folder is
+// unchanged.
+struct Remembered {
+  fs::file_time_type Stamp;
+  std::vector<std::string> Hits;
+};
+std::mutex rememberedLock;
+std::map<std::string, Remembered>& remembered() {
+  static std::map<std::string, Remembered> kept;
+  return kept;
+}
+
+// The names of `dir`'s child folders for which `holds` is true, in name
+// order. Looking into each of 100,000 folders would cost seconds on every
+// listing, so what a folder of more than RememberAbove entries gave is kept
+// until the folder itself changes (an entry added, removed or renamed): a
+// child that becomes a prefix inside such a folder is seen then, or when
+// the host starts again. Smaller folders, every player's, are looked into
+// afresh each time. `what` names the question asked of the children.
+std::vector<std::string> childrenThat(const fs::path& dir, std::string_view what,
+                                      const std::function<bool(const fs::path&)>& holds, ScanBudget& budget) {
+  std::error_code ec;
+  // Taken before the listing: a change while it is read shows next time.
+  auto stamp = fs::last_write_time(dir, ec);
+  if (ec) return {};
+  const std::string key = fromPath(dir) + '\n' + std::string(what);
+  // One at a time: a page asks several routes at once, and each would look.
+  std::lock_guard<std::mutex> hold(rememberedLock);
+  auto& kept = remembered();
+  if (auto it = kept.find(key); it != kept.end()) {
+    if (it->second.Stamp == stamp) return it->second.Hits;
+    kept.erase(it);
+  }
+  auto listing = listFolder(dir, EntryKind::Folders, budget);
+  std::vector<std::string> hits;
+  bool whole = listing.Whole;
+  for (const auto& name : listing.Names) {
+    if (!ScanBudget::take(budget.Probes)) {
+      whole = false;
+      break;
+    }
+    if (holds(dir / toPath(name))) hits.push_back(name);
+  }
+  if (whole && listing.Entries > budget.RememberAbove) kept[key] = {stamp, hits};
+  return hits;
 }
 
 // Text without the quotes YAML or VDF put around it.
@@ -113,10 +159,9 @@ std::vector<std::string> findWinePrefixes(ScanBudget& budget) {
   };
   // Each child folder of `dir` that holds `below`/drive_c, in name order.
   auto offerChildren = [&](const fs::path& dir, const char* below) {
-    for (const auto& name : namesIn(dir, EntryKind::Folders, kProbesPerFolder, budget)) {
-      if (!ScanBudget::take(budget.Probes)) return;
-      offer(dir / toPath(name) / below);
-    }
+    const std::string question = std::string(below) + "/drive_c";
+    auto holdsPrefix = [&](const fs::path& child) { return isFolder(child / below / "drive_c"); };
+    for (const auto& name : childrenThat(dir, question, holdsPrefix, budget)) offer(dir / toPath(name) / below);
   };
 
   if (auto w = platform::env("WINEPREFIX"); w && !w->empty()) offer(toPath(*w));
@@ -131,7 +176,7 @@ std::vector<std::string> findWinePrefixes(ScanBudget& budget) {
                                     h / ".var/app/net.lutris.Lutris/config/lutris/games",
                                     h / ".var/app/net.lutris.Lutris/data/lutris/games"};
   for (const auto& folder : lutrisFolders)
-    for (const auto& name : namesIn(folder, EntryKind::Files, kProbesPerFolder, budget)) {
+    for (const auto& name : listFolder(folder, EntryKind::Files, budget).Names) {
       auto file = folder / toPath(name);
       if (file.extension() != ".yml") continue;
       auto text = readWithin(file, kConfigLimit, budget.ConfigFiles, budget.ConfigBytes);
@@ -191,11 +236,10 @@ std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath
 std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix, ScanBudget& budget) {
   std::vector<std::string> out;
   const auto users = toPath(prefix) / "drive_c/users";
-  for (const auto& user : namesIn(users, EntryKind::Folders, kProbesPerFolder, budget)) {
-    if (!ScanBudget::take(budget.Probes)) break;
-    auto dir = pathInAnyCase(fromPath(users / toPath(user)), "AppData/Roaming/rsilauncher");
-    if (isFolder(toPath(dir))) out.push_back(dir);
-  }
+  auto launcherOf = [](const fs::path& user) { return pathInAnyCase(fromPath(user), "AppData/Roaming/rsilauncher"); };
+  auto holdsLauncher = [&](const fs::path& user) { return isFolder(toPath(launcherOf(user))); };
+  for (const auto& user : childrenThat(users, "rsilauncher", holdsLauncher, budget))
+    out.push_back(launcherOf(users / toPath(user)));
   return out;
 }
 

@@ -12,9 +12,9 @@
 /// The prefixes of this user, each a folder holding a drive_c folder, no
 /// folder twice, in this order: WINEPREFIX, ~/.wine, every ~/Games/* (name
 /// order), the prefixes of Lutris' game configurations, Steam's
-/// compatdata/*/pfx of every Steam library. Within the budget: of a folder
-/// of many entries only the first 4,096 folders in name order are looked
-/// into.
+/// compatdata/*/pfx of every Steam library. Within the budget; what a
+/// folder of thousands of entries gave (~/Games, compatdata, a prefix's
+/// users) is kept until that folder changes.
 std::vector<std::string> findWinePrefixes(ScanBudget& budget);
 std::vector<std::string> findWinePrefixes();
 
@@ -33,6 +33,6 @@ std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath
 
 /// The RSI launcher's folders of a prefix: every
 /// drive_c/users/*/AppData/Roaming/rsilauncher that exists, in user name
-/// order (the first 4,096 users, within the budget).
+/// order, within the budget.
 std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix, ScanBudget& budget);
 std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix);
