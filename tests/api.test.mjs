@@ -162,6 +162,7 @@ test('settings: PC name, shared folder, import and download', async () => {
     const names = [
       [{ pcName: '  Intel \t  rig  ' }, 200, 'Intel rig'],
       [{ pcName: 'Den\u0000\u0007\u001b[2J\u007f\u0085\nrig' }, 200, 'Den[2J rig'],
+      [{ pcName: '\u2029Den\u2028rig\u2028\u2029' }, 200, 'Den rig'],
       [{ pcName: 'é'.repeat(40) }, 200, 'é'.repeat(40)],
       [{ pcName: 'x'.repeat(41) }, 400, 'Keep the PC name to 40 characters or fewer.'],
       [{}, 200, 'é'.repeat(40)],

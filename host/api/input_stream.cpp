@@ -63,7 +63,8 @@ void registerInputStream(Router& router, const Guard& guard, NativeInput& input)
                    auto state = input.wait(seen, lastWrite + kHeartbeat);
                    seen = state.Serial;
                    std::string text;
-                   if (first || state.ListSerial != listSeen) {
+                   // The first status waits for the reader's first look.
+                   if (first ? state.Looked : state.ListSerial != listSeen) {
                      text += statusEvent(state);
                      listSeen = state.ListSerial;
                      first = false;

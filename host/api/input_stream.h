@@ -4,8 +4,9 @@
 /// in the query ("t"), since the page's EventSource cannot send headers.
 ///
 /// Events: "status" {"on", "why", "devices": [{"id", "name", "vidpid",
-/// "gamepad", "buttons", "axes", "hats"}]} first and whenever devices come
-/// or go; "input" {"devices": [{"id", "b", "a", "h", "rate"}]} with the
+/// "gamepad", "buttons", "axes", "hats"}]} first, once the reader has
+/// looked for devices (until then only keep-alive comments), and whenever
+/// devices come or go; "input" {"devices": [{"id", "b", "a", "h", "rate"}]} with the
 /// devices that changed, at most once per frame (16 ms). "b" holds one '0'
 /// or '1' per button, "a" the axes (-1 to 1), "h" the hats (bits 1 up,
 /// 2 right, 4 down, 8 left), "rate" the reports in the last second.

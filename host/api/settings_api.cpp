@@ -152,10 +152,16 @@ void download(const HttpRequest& req, HttpResponse& res) {
 
 Result<std::string> tidyPcName(std::string_view raw) {
   // Control characters (C0, DEL, and C1 as UTF-8) go; white space among them
-  // still separates words.
+  // still separates words. The line and paragraph separators (U+2028,
+  // U+2029) are line breaks like "\n": they separate words too.
   std::string kept;
   for (std::size_t j = 0; j < raw.size(); ++j) {
     auto c = static_cast<unsigned char>(raw[j]);
+    if (c == 0xE2 && j + 2 < raw.size() && raw[j + 1] == '\x80' && (raw[j + 2] == '\xA8' || raw[j + 2] == '\xA9')) {
+      kept += ' ';
+      j += 2;
+      continue;
+    }
     if (c == 0xC2 && j + 1 < raw.size() && static_cast<unsigned char>(raw[j + 1]) >= 0x80 &&
         static_cast<unsigned char>(raw[j + 1]) <= 0x9F) {
       ++j;

@@ -1,7 +1,5 @@
 #include "discovery.h"
 
-#include <re2/re2.h>
-
 #include <algorithm>
 #include <system_error>
 #include <unordered_set>
@@ -19,8 +17,6 @@ const std::vector<std::string> channels = {"LIVE", "PTU", "EPTU", "TECH-PREVIEW"
 namespace {
 
 constexpr std::uintmax_t kLauncherFileLimit = 8u << 20;
-constexpr int kHintsPerFile = 50;
-constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
 std::string lower(std::string s) {
   for (auto& c : s) c = lowerAscii(c);
@@ -34,16 +30,22 @@ bool endsWith(std::string_view s, std::string_view end) {
 // Relative paths written with "/" in the code, given the platform's separator.
 std::string native(std::string_view rel) { return fromPath(toPath(rel).make_preferred()); }
 
-// Names in `dir` ending in `suffix` (case-sensitive), in byte order.
-std::vector<std::string> namesEndingIn(const fs::path& dir, std::string_view suffix) {
+// Names in `dir` ending in `suffix` (case-sensitive), in byte order: the
+// launcher's files of one kind.
+std::vector<std::string> filesEndingIn(const fs::path& dir, std::string_view suffix, ScanBudget& budget) {
   std::vector<std::string> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    auto name = fromPath(it->path().filename());
+  for (auto& name : listFolder(dir, EntryKind::Files, budget).Names)
     if (endsWith(name, suffix)) out.push_back(std::move(name));
-  }
-  std::sort(out.begin(), out.end());
   return out;
+}
+
+// How many entries of `dir` end in `suffix` (case-sensitive).
+long long countEndingIn(const fs::path& dir, std::string_view suffix) {
+  long long n = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (endsWith(fromPath(it->path().filename()), suffix)) ++n;
+  return n;
 }
 
 const char* const kDriveCandidates[] = {"Program Files/Roberts Space Industries",
@@ -106,96 +108,64 @@ bool channelLooksInstalled(const std::string& channelDir) {
          isDir(channelPath(channelDir, "user"));
 }
 
-const std::string& launcherPathPattern() {
-  static const std::string pattern =
-      R"((?i)[A-Z]:(?:\\\\|\\|/)[^"'<>|\r\n*?]{0,200}?(?:Roberts Space Industries|StarCitizen))";
-  return pattern;
-}
-
-std::vector<std::string> hintsInText(std::string_view text) {
-  static const RE2 re = [] {
-    RE2::Options o;
-    o.set_log_errors(false);
-    o.set_max_mem(64 << 20);  // room for the DFA, which keeps the scan linear and fast
-    return RE2(launcherPathPattern(), o);
-  }();
-  std::vector<std::string> out;
-  std::size_t pos = 0;
-  re2::StringPiece input(text.data(), text.size()), match;
-  while (out.size() < static_cast<std::size_t>(kHintsPerFile) &&
-         re.Match(input, pos, input.size(), RE2::UNANCHORED, &match, 1)) {
-    std::string hint;
-    for (std::size_t i = 0; i < match.size(); ++i) {
-      if (match[i] == '\\' && i + 1 < match.size() && match[i + 1] == '\\') ++i;
-      // Written with "\\" on Windows, with the platform's separator elsewhere.
-      hint += match[i] == '/' || match[i] == '\\' ? kSeparator : match[i];
-    }
-    out.push_back(std::move(hint));
-    pos = static_cast<std::size_t>(match.data() - input.data()) + match.size();
-  }
-  return out;
-}
-
 namespace {
 // The Wine prefixes that may hold the game and its launcher (none on Windows).
-std::vector<std::string> winePrefixes() {
-  return platform::gameRunsInWinePrefixes() ? findWinePrefixes() : std::vector<std::string>{};
+std::vector<std::string> winePrefixes(ScanBudget& budget) {
+  return platform::gameRunsInWinePrefixes() ? findWinePrefixes(budget) : std::vector<std::string>{};
 }
 
 // The path matches of one rsilauncher folder's files, in the order of the
 // launcher file rules, each file read whole up to 8 MiB.
-std::vector<std::string> hintsInLauncherFolder(const fs::path& dir) {
+std::vector<std::string> hintsInLauncherFolder(const fs::path& dir, ScanBudget& budget) {
   std::vector<fs::path> files;
-  for (auto& n : namesEndingIn(dir, ".json")) files.push_back(dir / toPath(n));
-  for (auto& n : namesEndingIn(dir / "logs", ".log")) files.push_back(dir / "logs" / toPath(n));
-  for (auto& n : namesEndingIn(dir, ".log")) files.push_back(dir / toPath(n));
+  for (auto& n : filesEndingIn(dir, ".json", budget)) files.push_back(dir / toPath(n));
+  for (auto& n : filesEndingIn(dir / "logs", ".log", budget)) files.push_back(dir / "logs" / toPath(n));
+  for (auto& n : filesEndingIn(dir, ".log", budget)) files.push_back(dir / toPath(n));
   std::vector<std::string> out;
   for (const auto& f : files) {
-    std::error_code ec;
-    if (!fs::is_regular_file(f, ec)) continue;
-    auto size = fs::file_size(f, ec);
-    if (ec || size > kLauncherFileLimit) continue;
-    auto text = readFile(f, kLauncherFileLimit);
+    auto text = readWithin(f, kLauncherFileLimit, budget.LauncherFiles, budget.LauncherBytes);
     if (!text) continue;
     for (auto& h : hintsInText(*text)) out.push_back(std::move(h));
   }
   return out;
 }
 
-}  // namespace
-
-std::vector<std::string> launcherHints() {
+std::vector<std::string> launcherHints(const std::vector<std::string>& prefixes, ScanBudget& budget) {
   std::vector<std::string> out;
   if (auto appdata = platform::env("APPDATA").value_or(""); !appdata.empty())
-    out = hintsInLauncherFolder(toPath(appdata) / "rsilauncher");
+    out = hintsInLauncherFolder(toPath(appdata) / "rsilauncher", budget);
   // The launcher inside each Wine prefix writes Windows paths of that prefix.
-  for (const auto& prefix : winePrefixes())
-    for (const auto& folder : launcherFoldersInPrefix(prefix))
-      for (const auto& hint : hintsInLauncherFolder(toPath(folder)))
+  for (const auto& prefix : prefixes)
+    for (const auto& folder : launcherFoldersInPrefix(prefix, budget))
+      for (const auto& hint : hintsInLauncherFolder(toPath(folder), budget))
         if (auto here = pathInPrefix(prefix, hint); !here.empty()) out.push_back(std::move(here));
   return out;
 }
 
 // Under Wine each prefix's drive_c is what a fixed drive is on Windows.
-std::vector<std::string> gameDriveRoots() {
+std::vector<std::string> drivesWith(const std::vector<std::string>& prefixes) {
   auto roots = platform::drives();
-  for (const auto& prefix : winePrefixes()) roots.push_back(prefix + "/drive_c");
+  for (const auto& prefix : prefixes) roots.push_back(prefix + "/drive_c");
   return roots;
 }
 
-std::vector<Install> findInstalls() { return findInstalls(gameDriveRoots()); }
-
-std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
+std::vector<Install> installsOn(const std::vector<std::string>& driveRoots, const std::vector<std::string>& prefixes,
+                                ScanBudget& budget) {
   std::vector<std::string> roots;
-  std::unordered_set<std::string> seen;
+  std::unordered_set<std::string> seen, asked;
   auto offer = [&](const std::string& root) {
     if (root.empty()) return;
     if (seen.insert(lower(root)).second) roots.push_back(root);
   };
+  // A folder named many times (a launcher log repeats its library) is
+  // looked at once.
+  auto offerNamed = [&](const std::string& path) {
+    if (asked.insert(path).second && ScanBudget::take(budget.Roots)) offer(starCitizenRoot(path));
+  };
   auto settings = loadSettings();
   if (settings.Libraries)
-    for (const auto& lib : *settings.Libraries) offer(starCitizenRoot(lib));
-  for (const auto& hint : launcherHints()) offer(starCitizenRoot(hint));
+    for (const auto& lib : *settings.Libraries) offerNamed(lib);
+  for (const auto& hint : launcherHints(prefixes, budget)) offerNamed(hint);
   for (const auto& drive : driveRoots)
     for (const char* candidate : kDriveCandidates)
       offer(starCitizenRoot(fromPath(toPath(drive) / toPath(candidate).make_preferred())));
@@ -211,11 +181,38 @@ std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
       in.Mappings = channelPath(dir, "user/client/0/controls/mappings");
       in.Actionmaps = channelPath(dir, "user/client/0/Profiles/default/actionmaps.xml");
       in.HasActions = isFile(in.Actionmaps);
-      in.Layouts = static_cast<long long>(namesEndingIn(toPath(in.Mappings), ".xml").size());
+      in.Layouts = countEndingIn(toPath(in.Mappings), ".xml");
       out.push_back(std::move(in));
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> launcherHints() {
+  ScanBudget budget;
+  auto prefixes = winePrefixes(budget);
+  return launcherHints(prefixes, budget);
+}
+
+std::vector<std::string> gameDriveRoots() {
+  ScanBudget budget;
+  return drivesWith(winePrefixes(budget));
+}
+
+// The prefixes are looked for once: they give both the launcher folders
+// and the drives.
+std::vector<Install> findInstalls() {
+  ScanBudget budget;
+  auto prefixes = winePrefixes(budget);
+  return installsOn(drivesWith(prefixes), prefixes, budget);
+}
+
+std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots) {
+  ScanBudget budget;
+  auto prefixes = winePrefixes(budget);
+  return installsOn(driveRoots, prefixes, budget);
 }
 
 std::optional<Install> knownInstall(std::string_view path) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json.h"
+#include "launcher_paths.h"
 
 /// The release channels, in the order discovery reports them.
 extern const std::vector<std::string> channels;
@@ -44,15 +45,11 @@ std::string starCitizenRoot(std::string_view path);
 bool channelLooksInstalled(const std::string& channelDir);
 /// Paths named in the RSI launcher's files, in the order found.
 std::vector<std::string> launcherHints();
-/// The launcher text's path pattern (85 characters, linear-time RE2).
-const std::string& launcherPathPattern();
-/// The path matches in one launcher file's text (at most 50), cleaned of
-/// doubled backslashes and given the platform's separator.
-std::vector<std::string> hintsInText(std::string_view text);
 
 /// The fixed drives' roots ("C:\\", "D:\\", ...; each Wine prefix's drive_c on POSIX).
 std::vector<std::string> gameDriveRoots();
 /// Every install, grouped by channel in `channels` order, then root order.
+/// One discovery reads within one ScanBudget (scan_budget.h).
 std::vector<Install> findInstalls();
 /// The same with the fixed drive roots given (tests and benchmarks).
 std::vector<Install> findInstalls(const std::vector<std::string>& driveRoots);

@@ -8,6 +8,9 @@
 #include "test_sandbox.h"
 
 #ifndef _WIN32
+#include "fifo_test_util.h"
+#include "wine_prefixes.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -334,6 +337,109 @@ TEST(Discovery, WinePrefixesAreDrivesAndTheirLauncherFilesAreRead) {
   auto known = knownInstall(P(scRoot, "LIVE"));
   ASSERT_TRUE(known);
   EXPECT_EQ(known->Mappings, found[0].Mappings);
+}
+
+// FIFOs where discovery reads a file: a Lutris game configuration, Steam's
+// libraryfolders.vdf, user-dirs.dirs and the settings file. Nothing waits
+// for a writer, and the rest is found as ever.
+TEST(Discovery, FifosWhereFilesAreReadHoldNothingUp) {
+  Sandbox box;
+  platform::unsetEnv("USERPROFILE");  // so the Documents folder comes from user-dirs.dirs
+  platform::unsetEnv("LOCALAPPDATA");
+  const auto home = box.dir("Home");
+  const auto sc = P(home, "Games/star-citizen");
+  makeFolders(toPath(P(sc, "drive_c/Program Files/Roberts Space Industries/StarCitizen/LIVE/user")));
+  const std::vector<std::string> fifos = {P(home, ".config/lutris/games/star-citizen.yml"),
+                                          P(home, ".local/share/Steam/steamapps/libraryfolders.vdf"),
+                                          P(home, ".config/user-dirs.dirs"), settingsPath()};
+  for (const auto& f : fifos) ASSERT_TRUE(makeFifo(f)) << f;
+  std::vector<Install> found;
+  std::string backups;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(returnsWithoutWriter(
+        [&] {
+          found = findInstalls();
+          backups = korvaneDocs("Backups");
+        },
+        fifos));
+  }
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].Channel, "LIVE");
+  EXPECT_EQ(backups, P(home, "Documents/Korvane/Backups"));
+}
+
+// What one discovery reads is bounded: past a part of its budget, a
+// source adds nothing more, and what it did read comes in name order.
+TEST(Discovery, BudgetBoundsWhatOneDiscoveryLooksAt) {
+  Sandbox box;
+  const auto home = box.dir("Home");
+  for (const char* name : {"d", "b", "a", "c"}) makeFolders(toPath(P(home, std::string("Games/") + name + "/drive_c")));
+  box.write(P(home, "Games/notes.txt"), "a file");
+  ScanBudget probes;
+  probes.Probes = 2;
+  EXPECT_EQ(findWinePrefixes(probes), (std::vector<std::string>{P(home, "Games/a"), P(home, "Games/b")}));
+  ScanBudget prefixes;
+  prefixes.Prefixes = 3;
+  EXPECT_EQ(findWinePrefixes(prefixes).size(), 3u);
+  ScanBudget entries;
+  entries.Entries = 0;
+  EXPECT_TRUE(findWinePrefixes(entries).empty());
+  ScanBudget all;
+  auto listing = listFolder(toPath(P(home, "Games")), EntryKind::Folders, all);
+  EXPECT_EQ(listing.Names, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(listing.Entries, 5u);
+  EXPECT_TRUE(listing.Whole);
+  EXPECT_EQ(all.Entries, ScanBudget{}.Entries - 5);
+  EXPECT_EQ(listFolder(toPath(P(home, "Games")), EntryKind::Files, all).Names, (std::vector<std::string>{"notes.txt"}));
+
+  // Launcher files: the first within the budget's count and bytes.
+  auto dir = P(box.dir("Roaming"), "rsilauncher");
+  box.write(P(dir, "a.json"), "C:\\A\\StarCitizen");
+  box.write(P(dir, "b.json"), "C:\\B\\StarCitizen");
+  ScanBudget files;
+  files.LauncherFiles = 1;
+  EXPECT_EQ(readWithin(toPath(P(dir, "a.json")), 100, files.LauncherFiles, files.LauncherBytes), "C:\\A\\StarCitizen");
+  EXPECT_FALSE(readWithin(toPath(P(dir, "b.json")), 100, files.LauncherFiles, files.LauncherBytes));
+  ScanBudget bytes;
+  bytes.LauncherBytes = 20;
+  EXPECT_TRUE(readWithin(toPath(P(dir, "a.json")), 100, bytes.LauncherFiles, bytes.LauncherBytes));
+  EXPECT_FALSE(readWithin(toPath(P(dir, "b.json")), 100, bytes.LauncherFiles, bytes.LauncherBytes));
+}
+
+// A folder of many entries (here more than two) is looked into once; what
+// it gave stands until the folder changes. A small one is looked into every
+// time.
+TEST(Discovery, LargeFolderIsLookedIntoOnceUntilItChanges) {
+  Sandbox box;
+  const auto home = box.dir("Home");
+  const auto games = P(home, "Games");
+  for (const char* name : {"a", "b", "c"}) makeFolders(toPath(P(games, name)));
+  makeFolders(toPath(P(games, "a/drive_c")));
+  auto look = [](std::size_t rememberAbove, std::size_t& probes) {
+    ScanBudget budget;
+    budget.RememberAbove = rememberAbove;
+    auto found = findWinePrefixes(budget);
+    probes = ScanBudget{}.Probes - budget.Probes;
+    return found;
+  };
+  std::size_t probes = 0;
+  // Small (three entries, not more), it is looked into every time.
+  EXPECT_EQ(look(3, probes), (std::vector<std::string>{P(games, "a")}));
+  EXPECT_EQ(probes, 3u);
+  makeFolders(toPath(P(games, "b/drive_c")));  // ~/Games itself does not change
+  EXPECT_EQ(look(3, probes), (std::vector<std::string>{P(games, "a"), P(games, "b")}));
+  EXPECT_EQ(probes, 3u);
+  // Large, once.
+  EXPECT_EQ(look(2, probes), (std::vector<std::string>{P(games, "a"), P(games, "b")}));
+  EXPECT_EQ(probes, 3u);
+  makeFolders(toPath(P(games, "c/drive_c")));
+  EXPECT_EQ(look(2, probes), (std::vector<std::string>{P(games, "a"), P(games, "b")}));
+  EXPECT_EQ(probes, 0u);
+  // A change of the folder (its time, as an entry added or removed sets it)
+  // makes it looked into again.
+  fs::last_write_time(toPath(games), fs::last_write_time(toPath(games)) + std::chrono::seconds(1));
+  EXPECT_EQ(look(2, probes), (std::vector<std::string>{P(games, "a"), P(games, "b"), P(games, "c")}));
+  EXPECT_EQ(probes, 3u);
 }
 
 #endif

@@ -1,6 +1,8 @@
 #include "wine_prefixes.h"
 
-#include <algorithm>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -13,6 +15,8 @@ namespace {
 
 // Configuration files larger than this are not Lutris' or Steam's.
 constexpr std::uintmax_t kConfigLimit = 1u << 20;
+// Steam libraries at most (one per drive, as a rule).
+constexpr std::size_t kSteamLibraries = 64;
 
 std::string homeDir() { return platform::env("HOME").value_or(""); }
 
@@ -29,14 +33,51 @@ bool isFolder(const fs::path& p) {
   return fs::is_directory(p, ec);
 }
 
-// The entries of a folder in name order; none when it cannot be read.
-std::vector<fs::path> childrenInNameOrder(const fs::path& dir) {
-  std::vector<fs::path> out;
+// What the child folders of a large folder gave, kept while the folder is
+// unchanged.
+struct Remembered {
+  fs::file_time_type Stamp;
+  std::vector<std::string> Hits;
+};
+std::mutex rememberedLock;
+std::map<std::string, Remembered>& remembered() {
+  static std::map<std::string, Remembered> kept;
+  return kept;
+}
+
+// The names of `dir`'s child folders for which `holds` is true, in name
+// order. Looking into each of 100,000 folders would cost seconds on every
+// listing, so what a folder of more than RememberAbove entries gave is kept
+// until the folder itself changes (an entry added, removed or renamed): a
+// child that becomes a prefix inside such a folder is seen then, or when
+// the host starts again. Smaller folders, every player's, are looked into
+// afresh each time. `what` names the question asked of the children.
+std::vector<std::string> childrenThat(const fs::path& dir, std::string_view what,
+                                      const std::function<bool(const fs::path&)>& holds, ScanBudget& budget) {
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
-  std::sort(out.begin(), out.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
-  return out;
+  // Taken before the listing: a change while it is read shows next time.
+  auto stamp = fs::last_write_time(dir, ec);
+  if (ec) return {};
+  const std::string key = fromPath(dir) + '\n' + std::string(what);
+  // One at a time: a page asks several routes at once, and each would look.
+  std::lock_guard<std::mutex> hold(rememberedLock);
+  auto& kept = remembered();
+  if (auto it = kept.find(key); it != kept.end()) {
+    if (it->second.Stamp == stamp) return it->second.Hits;
+    kept.erase(it);
+  }
+  auto listing = listFolder(dir, EntryKind::Folders, budget);
+  std::vector<std::string> hits;
+  bool whole = listing.Whole;
+  for (const auto& name : listing.Names) {
+    if (!ScanBudget::take(budget.Probes)) {
+      whole = false;
+      break;
+    }
+    if (holds(dir / toPath(name))) hits.push_back(name);
+  }
+  if (whole && listing.Entries > budget.RememberAbove) kept[key] = {stamp, hits};
+  return hits;
 }
 
 // Text without the quotes YAML or VDF put around it.
@@ -99,11 +140,11 @@ std::vector<std::string> steamLibraryPaths(std::string_view vdf) {
   return out;
 }
 
-std::vector<std::string> findWinePrefixes() {
+std::vector<std::string> findWinePrefixes(ScanBudget& budget) {
   std::vector<std::string> out;
   std::set<fs::path> seen;
   auto offer = [&](fs::path p) {
-    if (p.empty() || !p.is_absolute()) return;
+    if (p.empty() || !p.is_absolute() || budget.Prefixes == 0) return;
     p = p.lexically_normal();
     if (!p.has_filename()) p = p.parent_path();
     if (!isFolder(p / "drive_c")) return;
@@ -111,7 +152,16 @@ std::vector<std::string> findWinePrefixes() {
     std::error_code ec;
     auto key = fs::canonical(p, ec);
     if (ec) key = p;
-    if (seen.insert(key).second) out.push_back(fromPath(p));
+    if (seen.insert(key).second) {
+      out.push_back(fromPath(p));
+      --budget.Prefixes;
+    }
+  };
+  // Each child folder of `dir` that holds `below`/drive_c, in name order.
+  auto offerChildren = [&](const fs::path& dir, const char* below) {
+    const std::string question = std::string(below) + "/drive_c";
+    auto holdsPrefix = [&](const fs::path& child) { return isFolder(child / below / "drive_c"); };
+    for (const auto& name : childrenThat(dir, question, holdsPrefix, budget)) offer(dir / toPath(name) / below);
   };
 
   if (auto w = platform::env("WINEPREFIX"); w && !w->empty()) offer(toPath(*w));
@@ -119,16 +169,17 @@ std::vector<std::string> findWinePrefixes() {
   if (home.empty() || home[0] != '/') return out;
   const fs::path h = toPath(home);
   offer(h / ".wine");
-  for (const auto& child : childrenInNameOrder(h / "Games")) offer(child);
+  offerChildren(h / "Games", "");
 
   const fs::path lutrisFolders[] = {xdgDir("XDG_CONFIG_HOME", ".config") / "lutris/games",
                                     xdgDir("XDG_DATA_HOME", ".local/share") / "lutris/games",
                                     h / ".var/app/net.lutris.Lutris/config/lutris/games",
                                     h / ".var/app/net.lutris.Lutris/data/lutris/games"};
   for (const auto& folder : lutrisFolders)
-    for (const auto& file : childrenInNameOrder(folder)) {
+    for (const auto& name : listFolder(folder, EntryKind::Files, budget).Names) {
+      auto file = folder / toPath(name);
       if (file.extension() != ".yml") continue;
-      auto text = readFile(file, kConfigLimit);
+      auto text = readWithin(file, kConfigLimit, budget.ConfigFiles, budget.ConfigBytes);
       if (!text) continue;
       for (const auto& prefix : lutrisPrefixes(*text, home)) offer(toPath(prefix));
     }
@@ -140,7 +191,7 @@ std::vector<std::string> findWinePrefixes() {
   std::vector<fs::path> libraries;
   std::set<fs::path> seenLibraries;
   auto addLibrary = [&](const fs::path& lib) {
-    if (!isFolder(lib)) return;
+    if (libraries.size() >= kSteamLibraries || !isFolder(lib)) return;
     std::error_code ec;
     auto key = fs::canonical(lib, ec);
     if (ec) key = lib;
@@ -149,12 +200,16 @@ std::vector<std::string> findWinePrefixes() {
   for (const auto& root : steamRoots) {
     addLibrary(root);
     for (const char* vdf : {"steamapps/libraryfolders.vdf", "config/libraryfolders.vdf"})
-      if (auto text = readFile(root / vdf, kConfigLimit))
+      if (auto text = readWithin(root / vdf, kConfigLimit, budget.ConfigFiles, budget.ConfigBytes))
         for (const auto& lib : steamLibraryPaths(*text)) addLibrary(toPath(lib));
   }
-  for (const auto& lib : libraries)
-    for (const auto& game : childrenInNameOrder(lib / "steamapps/compatdata")) offer(game / "pfx");
+  for (const auto& lib : libraries) offerChildren(lib / "steamapps/compatdata", "pfx");
   return out;
+}
+
+std::vector<std::string> findWinePrefixes() {
+  ScanBudget budget;
+  return findWinePrefixes(budget);
 }
 
 std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath) {
@@ -178,11 +233,17 @@ std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath
   return pathInAnyCase(fromPath(base), rel);
 }
 
-std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix) {
+std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix, ScanBudget& budget) {
   std::vector<std::string> out;
-  for (const auto& user : childrenInNameOrder(toPath(prefix) / "drive_c/users")) {
-    auto dir = pathInAnyCase(fromPath(user), "AppData/Roaming/rsilauncher");
-    if (isFolder(toPath(dir))) out.push_back(dir);
-  }
+  const auto users = toPath(prefix) / "drive_c/users";
+  auto launcherOf = [](const fs::path& user) { return pathInAnyCase(fromPath(user), "AppData/Roaming/rsilauncher"); };
+  auto holdsLauncher = [&](const fs::path& user) { return isFolder(toPath(launcherOf(user))); };
+  for (const auto& user : childrenThat(users, "rsilauncher", holdsLauncher, budget))
+    out.push_back(launcherOf(users / toPath(user)));
   return out;
+}
+
+std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix) {
+  ScanBudget budget;
+  return launcherFoldersInPrefix(prefix, budget);
 }

@@ -7,10 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "scan_budget.h"
+
 /// The prefixes of this user, each a folder holding a drive_c folder, no
 /// folder twice, in this order: WINEPREFIX, ~/.wine, every ~/Games/* (name
 /// order), the prefixes of Lutris' game configurations, Steam's
-/// compatdata/*/pfx of every Steam library.
+/// compatdata/*/pfx of every Steam library. Within the budget; what a
+/// folder of thousands of entries gave (~/Games, compatdata, a prefix's
+/// users) is kept until that folder changes.
+std::vector<std::string> findWinePrefixes(ScanBudget& budget);
 std::vector<std::string> findWinePrefixes();
 
 /// The values of the "prefix:" keys of a Lutris game configuration (YAML),
@@ -27,5 +32,7 @@ std::vector<std::string> steamLibraryPaths(std::string_view vdf);
 std::string pathInPrefix(const std::string& prefix, std::string_view windowsPath);
 
 /// The RSI launcher's folders of a prefix: every
-/// drive_c/users/*/AppData/Roaming/rsilauncher that exists, in user name order.
+/// drive_c/users/*/AppData/Roaming/rsilauncher that exists, in user name
+/// order, within the budget.
+std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix, ScanBudget& budget);
 std::vector<std::string> launcherFoldersInPrefix(const std::string& prefix);

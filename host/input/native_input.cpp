@@ -28,6 +28,7 @@ void NativeInput::dropListener() {
   if (reader_.joinable()) reader_.join();
   // Nothing is read any more: a later listener must not see stale input.
   std::lock_guard<std::mutex> hold(lock_);
+  state_.Looked = false;
   state_.On = false;
   state_.Devices.clear();
   ++state_.ListSerial;
@@ -50,25 +51,29 @@ NativeState NativeInput::wait(std::uint64_t seen, std::chrono::steady_clock::tim
   return state_;
 }
 
-void NativeInput::publishStatus(bool on, const std::string& why) {
+void NativeInput::publishOff(const std::string& why) {
   {
     std::lock_guard<std::mutex> hold(lock_);
-    if (state_.On == on && state_.Why == why) return;
-    state_.On = on;
+    state_.Looked = true;
+    state_.On = false;
     state_.Why = why;
-    if (!on) state_.Devices.clear();
+    state_.Devices.clear();
     ++state_.ListSerial;
     ++state_.Serial;
   }
   changed_.notify_all();
 }
 
-void NativeInput::publishDevices(const std::vector<NativeDevice>& devices, bool listChanged) {
+void NativeInput::publishDevices(const std::vector<NativeDevice>& devices, bool listChanged, const std::string& why) {
   {
     std::lock_guard<std::mutex> hold(lock_);
+    if (!state_.Looked || !state_.On || state_.Why != why) listChanged = true;
+    state_.Looked = true;
+    state_.On = true;
+    state_.Why = why;
+    state_.Devices = devices;
     ++state_.Serial;
     if (listChanged) ++state_.ListSerial;
-    state_.Devices = devices;
   }
   changed_.notify_all();
 }

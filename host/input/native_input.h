@@ -32,6 +32,7 @@ struct NativeDevice {
 };
 
 struct NativeState {
+  bool Looked = false;           // the reader has said what it found since it started
   bool On = false;               // devices are being read
   std::string Why;               // why native input is off, or empty
   std::uint64_t ListSerial = 0;  // changes when devices come or go, or On/Why change
@@ -77,9 +78,12 @@ class NativeInput {
   /// Whether the reader thread runs (it must not while nobody listens).
   bool reading();
 
-  /// The reader publishes through these (reader thread only).
-  void publishStatus(bool on, const std::string& why);
-  void publishDevices(const std::vector<NativeDevice>& devices, bool listChanged);
+  /// The reader publishes through these (reader thread only): that it
+  /// cannot read, with the reason; or what it reads, the devices with the
+  /// reason there are none (empty when there are), in one step so that no
+  /// state says "on" without the devices found.
+  void publishOff(const std::string& why);
+  void publishDevices(const std::vector<NativeDevice>& devices, bool listChanged, const std::string& why);
   bool stopping() const { return stop_; }
 
  private:

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -88,6 +89,7 @@ class EventReader {
       auto line = block.substr(at, end - at);
       if (line.rfind("event: ", 0) == 0) e.name = line.substr(7);
       if (line.rfind("data: ", 0) == 0) e.data = Json::parse(line.substr(6));
+      if (line.rfind(":", 0) == 0 && e.name.empty()) e.name = ":";  // a keep-alive comment
       at = end + 1;
     }
     if (!e.name.empty()) events_.push_back(std::move(e));
@@ -171,6 +173,42 @@ TEST_F(NativeInputLive, StatusListsEveryDeviceWithIdsAndCounts) {
   EXPECT_EQ((*vmax)["axes"], 8);
   EXPECT_EQ((*vmax)["hats"], 2);
   EXPECT_TRUE(device(*status, "vidpid", "1234:5678"));
+}
+
+// Until the reader has looked for devices the stream says nothing but
+// keep-alive comments: its first status is never "on" with devices not yet
+// found.
+TEST_F(NativeInputLive, FirstStatusWaitsForTheReadersFirstLook) {
+  // Shared with the reader thread, which may outlive this test's body.
+  struct Gate {
+    std::mutex lock;
+    std::condition_variable released;
+    bool release = false, firstPass = true;
+  };
+  auto gate = std::make_shared<Gate>();
+  // The reader's first pass waits until the stream has said something.
+  auto pads = nativeInputHooks().poll;
+  nativeInputHooks().poll = [gate, pads](const SdlApi& sdl) {
+    std::unique_lock<std::mutex> hold(gate->lock);
+    if (gate->firstPass) {
+      gate->firstPass = false;
+      gate->released.wait_for(hold, 30s, [&] { return gate->release; });  // a limit only against hanging
+    }
+    hold.unlock();
+    if (pads) pads(sdl);
+  };
+  auto stream = open();
+  auto said = stream->next([](const Event&) { return true; });
+  {
+    std::lock_guard<std::mutex> hold(gate->lock);
+    gate->release = true;
+  }
+  gate->released.notify_all();
+  ASSERT_TRUE(said);
+  auto status = said->name == "status" ? said : stream->next([](const Event& e) { return e.name == "status"; });
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->data["on"], true);
+  EXPECT_EQ(status->data["devices"].size(), 2u);
 }
 
 TEST_F(NativeInputLive, EveryButtonAxisAndHatReachesThePage) {

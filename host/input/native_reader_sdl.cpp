@@ -97,7 +97,7 @@ class Reader {
         }
         d.touched = false;
       }
-      if (listChanged) input_.publishStatus(true, whyEmpty());
+      if (listChanged) why_ = whyEmpty();
       if (anyChange || listChanged) publish(listChanged);
       std::this_thread::sleep_for(allRecorded ? kRecordedPass : kPass);
     }
@@ -164,7 +164,7 @@ class Reader {
   void publish(bool listChanged) {
     devices_.clear();
     for (auto& [id, d] : open_) devices_.push_back(d.device);
-    input_.publishDevices(devices_, listChanged);
+    input_.publishDevices(devices_, listChanged, why_);
   }
 
   NativeInput& input_;
@@ -172,24 +172,26 @@ class Reader {
   std::map<SDL_JoystickID, Open> open_;
   std::vector<NativeDevice> devices_;
   std::string openError_;
+  std::string why_;  // why no device is read, as last published
 };
 
 }  // namespace
 
 void NativeInput::readLoop() {
   const auto& api = sdlApi();
-  if (!api) return publishStatus(false, api.error());
+  if (!api) return publishOff(api.error());
   const SdlApi& sdl = **api;
   // The host owns its signals, and nothing here has a window to focus.
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   applyPlatformHints(sdl);
   if (sdl.Init(SDL_INIT_JOYSTICK) != 0)
-    return publishStatus(false, std::string("SDL could not start: ") + sdl.GetError());
+    return publishOff(std::string("SDL could not start: ") + sdl.GetError());
   if (auto& started = nativeInputHooks().started) started(sdl);
   {
+    // The reader's first pass says what it found: until then the stream
+    // says nothing rather than "on" with no devices.
     Reader reader(*this, sdl);
-    publishStatus(true, "");
     reader.run();
   }
   // All of SDL, not only its subsystems: on Windows its helper window (on

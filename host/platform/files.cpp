@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 #include <type_traits>
 
@@ -87,24 +85,9 @@ Error writeError(const fs::path& p, const std::string& reason) {
 }
 
 Result<std::string> readFile(const fs::path& p, std::uintmax_t limit) {
-  auto cannot = [&] {
-    int code = errno;
-    return fault("could not read " + fromPath(p) + ": " +
-                 (code ? std::generic_category().message(code) : std::string("the file cannot be read")));
-  };
-  errno = 0;
-  std::ifstream in(platform::longPathForm(p), std::ios::binary);
-  if (!in) return cannot();
-  std::string data;
-  char buf[65536];
-  while (in) {
-    in.read(buf, sizeof buf);
-    auto n = static_cast<std::size_t>(in.gcount());
-    if (data.size() + n > limit) return fault("too large", ErrorKind::TooLarge);
-    data.append(buf, n);
-  }
-  if (in.bad()) return cannot();
-  return data;
+  auto r = platform::readRegularFile(platform::longPathForm(p), limit);
+  if (!r) return fault("could not read " + fromPath(p) + ": " + r.error(), r.errorKind());
+  return r;
 }
 
 namespace {

@@ -26,8 +26,10 @@ fs::path toPath(std::string_view utf8);
 /// without the \\?\ prefix.
 std::string fromPath(const fs::path& p);
 
-/// The whole file, or "could not read <path>: <reason>". Files longer than
-/// `limit` bytes fail with "too large" (kind TooLarge).
+/// The whole file, or "could not read <path>: <reason>". Only regular files
+/// are read (links followed): a FIFO, a device or a folder fails at once,
+/// without waiting. Files longer than `limit` bytes fail before they are
+/// read (kind TooLarge).
 Result<std::string> readFile(const fs::path& p, std::uintmax_t limit = UINTMAX_MAX);
 
 /// "could not write <path>: <reason>"

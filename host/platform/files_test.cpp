@@ -5,6 +5,10 @@
 #include "folders.h"
 #include "test_sandbox.h"
 
+#ifndef _WIN32
+#include "fifo_test_util.h"
+#endif
+
 namespace {
 
 // Files of a folder other than `keep`: temporary files left behind.
@@ -49,6 +53,44 @@ TEST(Files, ReplacingWritesWholeFilesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(box.read(joinPath(dir, "fresh.xml")), "");
   EXPECT_TRUE(leftovers(dir).empty());
 }
+
+TEST(Files, ReadsOnlyRegularFilesWithinTheirLimit) {
+  Sandbox box;
+  auto dir = box.dir("d");
+  auto exact = joinPath(dir, "exact.json");
+  box.write(exact, "1234");
+  auto r = readFile(toPath(exact), 4);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "1234");
+  // Past its limit a file is refused before it is read: a sparse file of
+  // 300 MB costs nothing to make and would cost 300 MB to read.
+  auto huge = joinPath(dir, "huge.json");
+  box.write(huge, "");
+  fs::resize_file(toPath(huge), 300u << 20);
+  auto big = readFile(toPath(huge), 1u << 20);
+  ASSERT_FALSE(big);
+  EXPECT_EQ(big.errorKind(), ErrorKind::TooLarge);
+  EXPECT_EQ(big.error(), "could not read " + huge + ": the file is larger than 1048576 bytes");
+  auto folder = readFile(toPath(dir));
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().rfind("could not read " + dir + ": ", 0), 0u) << folder.error();
+}
+
+#ifndef _WIN32
+TEST(Files, FifosAndDevicesAreNotReadAndDoNotWait) {
+  Sandbox box;
+  auto fifo = joinPath(box.dir("d"), "settings.json");
+  ASSERT_TRUE(makeFifo(fifo));
+  auto zero = joinPath(box.dir("d"), "zero.log");
+  fs::create_symlink("/dev/zero", toPath(zero));
+  for (const auto& path : {fifo, zero}) {
+    Result<std::string> r = fault("not read yet");
+    EXPECT_TRUE(returnsWithoutWriter([&] { r = readFile(toPath(path), 8u << 20); }, {fifo})) << path;
+    ASSERT_FALSE(r) << path;
+    EXPECT_EQ(r.error(), "could not read " + path + ": it is not a regular file");
+  }
+}
+#endif
 
 TEST(Files, SymbolicLinksStayLinks) {
   Sandbox box;

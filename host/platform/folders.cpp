@@ -12,6 +12,9 @@ namespace {
 
 std::string envOrEmpty(const char* name) { return platform::env(name).value_or(""); }
 
+// Far more than any list of game folders; a larger file is not ours.
+constexpr std::uintmax_t kSettingsLimit = 1u << 20;
+
 }  // namespace
 
 std::string joinPath(const std::string& a, const std::string& b) {
@@ -47,7 +50,7 @@ std::string settingsPath() { return joinPath(appData(), "settings.json"); }
 
 Settings loadSettings() {
   Settings s;
-  auto text = readFile(toPath(settingsPath()));
+  auto text = readFile(toPath(settingsPath()), kSettingsLimit);
   if (!text) return s;
   // Like a lenient decoder: a field of the wrong type stays empty while the
   // other keys are still read.
@@ -81,11 +84,15 @@ Result<void> saveSettings(const Settings& s) {
 Result<void> changeSettings(const std::function<void(Settings&)>& change) {
   static std::mutex lock;
   std::lock_guard<std::mutex> hold(lock);
-  // A settings file that is there but cannot be read would be replaced by
-  // one that lost what it held: refuse the change instead.
+  // A settings file that is there but cannot be read (too large, or no
+  // regular file) would be replaced by one that lost what it held, or the
+  // write would go through a link to a device: refuse the change. (A folder
+  // in its place fails at the write, which says so.)
   auto path = toPath(settingsPath());
   std::error_code ec;
-  if (auto text = readFile(path); !text && fs::is_regular_file(path, ec)) return fault(text.error());
+  if (auto text = readFile(path, kSettingsLimit);
+      !text && fs::exists(path, ec) && !fs::is_directory(path, ec))
+    return fault(text.error());
   auto s = loadSettings();
   change(s);
   return saveSettings(s);

@@ -9,6 +9,10 @@
 #include "platform.h"
 #include "test_sandbox.h"
 
+#ifndef _WIN32
+#include "fifo_test_util.h"
+#endif
+
 TEST(Folders, FollowTheWindowsVariablesWhenSet) {
   Sandbox box;
   EXPECT_EQ(localAppData(), box.dir("Local"));
@@ -51,6 +55,40 @@ TEST(Settings, TableOfFiles) {
     EXPECT_EQ(s.ShareDir, c.shareDir) << c.file;
   }
 }
+
+// A settings file too large to be Korvane's reads as empty settings and is
+// not replaced by a change, which would lose what it holds.
+TEST(Settings, OversizedFileIsNeitherReadNorReplaced) {
+  Sandbox box;
+  box.write(settingsPath(), R"({"pcName":"Den"})");
+  fs::resize_file(toPath(settingsPath()), 300u << 20);  // sparse: costs no disk
+  EXPECT_EQ(loadSettings().PCName, "");
+  auto changed = changeSettings([](Settings& s) { s.PCName = "Attic"; });
+  ASSERT_FALSE(changed);
+  EXPECT_EQ(changed.error(), "could not read " + settingsPath() + ": the file is larger than 1048576 bytes");
+  EXPECT_EQ(fs::file_size(toPath(settingsPath())), 300u << 20);
+}
+
+#ifndef _WIN32
+TEST(Settings, FifoOrDeviceInTheSettingsPlaceIsNotWaitedFor) {
+  Sandbox box;
+  const auto path = settingsPath();
+  ASSERT_TRUE(makeFifo(path));
+  Settings s;
+  EXPECT_TRUE(returnsWithoutWriter([&] { s = loadSettings(); }, {path}));
+  EXPECT_FALSE(s.Libraries);
+  EXPECT_TRUE(returnsWithoutWriter([] { EXPECT_FALSE(changeSettings([](Settings& t) { t.PCName = "Den"; })); }, {path}));
+  fs::remove(toPath(path));
+  // A link to an endless device: nothing is read, and no change writes
+  // through it.
+  fs::create_symlink("/dev/zero", toPath(path));
+  EXPECT_TRUE(returnsWithoutWriter([&] { s = loadSettings(); }, {}));
+  EXPECT_EQ(s.PCName, "");
+  auto changed = changeSettings([](Settings& t) { t.PCName = "Den"; });
+  ASSERT_FALSE(changed);
+  EXPECT_EQ(changed.error(), "could not read " + path + ": it is not a regular file");
+}
+#endif
 
 TEST(Settings, SavesAllThreeKeysInTheFileLayout) {
   Sandbox box;

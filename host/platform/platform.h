@@ -110,6 +110,13 @@ std::filesystem::path longPathForm(const std::filesystem::path& p);
 /// A path as the user reads it (without the \\?\ prefix).
 std::filesystem::path plainPathForm(const std::filesystem::path& p);
 
+/// The content of the regular file `p` (links followed). Anything else (a
+/// FIFO, a device, a folder) is refused without waiting: a FIFO would block
+/// the read for ever and a device may never end. A file longer than `limit`
+/// bytes fails (kind TooLarge) before it is read. Errors carry the reason
+/// alone, as below.
+Result<std::string> readRegularFile(const std::filesystem::path& p, std::uintmax_t limit);
+
 // File writes. Errors carry the reason in the system's own words ("No space
 // left on device", "Access is denied.") and nothing else; the caller adds
 // the path.

@@ -316,6 +316,39 @@ Result<void> finishWrite(int fd, std::string_view data, bool flush = true) {
 
 }  // namespace
 
+Result<std::string> readRegularFile(const std::filesystem::path& p, std::uintmax_t limit) {
+  // Looked at before it is opened: opening some devices does something.
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) return fault(errorText(errno));
+  if (S_ISDIR(st.st_mode)) return fault(errorText(EISDIR));
+  if (!S_ISREG(st.st_mode)) return fault("it is not a regular file");
+  // O_NONBLOCK: should a FIFO take the file's place meanwhile, the open
+  // does not wait for a writer (and the check below refuses it).
+  int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fault(errorText(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0) return fault(errorText(errno));
+  if (!S_ISREG(st.st_mode)) return fault("it is not a regular file");
+  auto tooLarge = [&] { return fault("the file is larger than " + std::to_string(limit) + " bytes", ErrorKind::TooLarge); };
+  auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > limit) return tooLarge();
+  std::string data;
+  data.reserve(static_cast<std::size_t>(size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fault(errorText(errno));
+    if (n == 0) return data;
+    // A file that grows while it is read stops at the limit all the same.
+    if (data.size() + static_cast<std::size_t>(n) > limit) return tooLarge();
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
 Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data, bool flush) {
   int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return fault(errorText(errno));

@@ -349,6 +349,33 @@ Result<void> finishWrite(HANDLE h, std::string_view data, bool flush = true) {
 
 }  // namespace
 
+Result<std::string> readRegularFile(const std::filesystem::path& p, std::uintmax_t limit) {
+  auto tooLarge = [&] { return fault("the file is larger than " + std::to_string(limit) + " bytes", ErrorKind::TooLarge); };
+  // FILE_FLAG_BACKUP_SEMANTICS lets a folder open too, so that it is refused
+  // below in the same words as anything else that is no file on a disk.
+  Handle h(::CreateFileW(longPath(p).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!h.valid()) return fileError(::GetLastError());
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h.get(), &info)) return fileError(::GetLastError());
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return fileError(ERROR_DIRECTORY);
+  // A pipe or a device never ends or never answers.
+  if (::GetFileType(h.get()) != FILE_TYPE_DISK) return fault("it is not a regular file");
+  auto size = (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  if (size > limit) return tooLarge();
+  std::string data;
+  data.reserve(static_cast<std::size_t>(size));
+  char buf[65536];
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(h.get(), buf, sizeof buf, &n, nullptr)) return fileError(::GetLastError());
+    if (n == 0) return data;
+    // A file that grows while it is read stops at the limit all the same.
+    if (data.size() + n > limit) return tooLarge();
+    data.append(buf, n);
+  }
+}
+
 Result<void> writeNewFile(const std::filesystem::path& p, std::string_view data, bool flush) {
   HANDLE h = ::CreateFileW(longPath(p).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return fileError(::GetLastError());

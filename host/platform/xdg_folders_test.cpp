@@ -6,6 +6,8 @@
 #include "test_sandbox.h"
 
 #ifndef _WIN32
+#include "fifo_test_util.h"
+
 TEST(XdgFolders, DocumentsAndAppDataFollowXdg) {
   Sandbox box;
   // The Windows variables decide when they are set; a Linux desktop has none.
@@ -26,5 +28,12 @@ TEST(XdgFolders, DocumentsAndAppDataFollowXdg) {
   box.write(box.dir("Config") + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + box.dir("Elsewhere") + "\"\n");
   EXPECT_EQ(documentsDir(), box.dir("Elsewhere"));
   EXPECT_EQ(appData(), box.dir("Data") + "/Korvane");
+
+  // A FIFO in its place is not waited for: the default folder serves.
+  fs::remove(toPath(box.dir("Config") + "/user-dirs.dirs"));
+  ASSERT_TRUE(makeFifo(box.dir("Config") + "/user-dirs.dirs"));
+  std::string documents;
+  EXPECT_TRUE(returnsWithoutWriter([&] { documents = documentsDir(); }, {box.dir("Config") + "/user-dirs.dirs"}));
+  EXPECT_EQ(documents, home + "/Documents");
 }
 #endif
