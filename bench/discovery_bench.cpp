@@ -2,7 +2,8 @@
 // player's launcher writes them, the path pattern's periodic worst case, and
 // text crafted against pattern engines) with the candidates of 26 drive
 // roots; then homes of 100,000 folders where discovery looks for Wine
-// prefixes (~/Games, one prefix's drive_c/users, Steam's compatdata).
+// prefixes (~/Games, one prefix's drive_c/users, Steam's compatdata), the
+// first listing and the later ones.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -124,10 +125,17 @@ void crowdedHome(const char* what, const std::string& crowded) {
   const auto dir = joinPath(home, crowded);
   makeFolders(toPath(dir));
   for (int i = 0; i < 100000; ++i) fs::create_directory(toPath(joinPath(dir, "f" + std::to_string(i))));
+  // The first listing looks into every folder; later ones find the
+  // crowded folder unchanged and use what it gave.
   std::size_t found = 0;
+  auto first = std::clock();
+  auto firstMs = medianMs(1, [&] { found = findInstalls().size(); });
+  auto firstCpu = 1000.0 * static_cast<double>(std::clock() - first) / CLOCKS_PER_SEC;
+  reportBoth(std::string("findInstalls, 100,000 folders in ") + what + ", first listing (" + std::to_string(found) +
+                 " install)",
+             {firstMs, firstCpu}, 200);
   auto figures = measure([&] { found = findInstalls().size(); });
-  reportBoth(std::string("findInstalls, 100,000 folders in ") + what + " (" + std::to_string(found) + " install)",
-             figures, 200);
+  reportBoth(std::string("  later listings (") + std::to_string(found) + " install)", figures, 200);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ const megabytes = (pid, key) => {
   return m ? Number(m[1]) / 1024 : NaN;
 };
 
-const host = await startHost();
+const host = await startHost({ binary: 'korvane' });
 try {
   const folder = path.join(host.sandbox.env.USERPROFILE, 'Documents', 'Korvane', 'Backups');
   fs.mkdirSync(folder, { recursive: true });
-  console.log(`idle: peak resident ${megabytes(host.child.pid, 'VmHWM').toFixed(1)} MB`);
+  console.log(`idle: peak resident ${megabytes(host.pid, 'VmHWM').toFixed(1)} MB`);
   for (const [i, size] of [512 << 20, 1 << 30].entries()) {
     // Sparse: the host reads every byte, the disk holds none. The route
     // does not look inside the file.
@@ -29,7 +29,7 @@ try {
     for await (const chunk of res.body) got += chunk.length;
     const seconds = (performance.now() - started) / 1000;
     if (res.status !== 200 || got !== size) throw new Error(`download of ${name}: status ${res.status}, ${got} of ${size} bytes`);
-    console.log(`${size >> 20} MiB backup: sent in ${seconds.toFixed(1)} s; host peak resident ${megabytes(host.child.pid, 'VmHWM').toFixed(1)} MB (goal < 64 MB)`);
+    console.log(`${size >> 20} MiB backup: sent in ${seconds.toFixed(1)} s; host peak resident ${megabytes(host.pid, 'VmHWM').toFixed(1)} MB (goal < 64 MB)`);
     fs.rmSync(file);
   }
 } finally {

@@ -32,7 +32,7 @@ test('a failed install says why and lists the "before an install" backup it left
     await page.click('#scInstall');
     await page.waitForFunction(() => document.getElementById('scResult').classList.contains('bad'));
     const [said] = await message(page, '#scResult');
-    assert.match(said, /^Could not save it there: could not write .*layout_X56_Layout\.xml: Permission denied\. /);
+    assert.match(said, /^Could not save it there: could not write .*: Permission denied.* Save the XML and copy it in instead\.$/);
     await page.waitForFunction(() => document.querySelectorAll('#scBackupRows tr').length === 1);
     assert.match(await page.textContent('#scBackupRows .scName'), /^SC-LIVE-\d{8}-\d{6}-before-install\.zip$/);
     assert.equal(await page.textContent('#scBackupRows td:nth-child(2)'), 'LIVE (before an install)');

@@ -128,7 +128,7 @@ test('after the app window closes the host ends at the grace check', async () =>
     fs.rmSync(browserLog);
     const again = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
     assert.ok(await waitForPing());
-    assert.equal(await waitForExit(again, 6000), 0);
+    assert.equal(await waitForExit(again), 0);
     assert.deepEqual(readLog(browserLog).trim().split('\n').slice(2), ['--window-size=1000,700', '--no-first-run', '--no-default-browser-check']);
   } finally {
     child.kill('SIGKILL');

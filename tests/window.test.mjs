@@ -85,12 +85,14 @@ test('a first window fits a small screen; the size the player gives it is kept',
   }
 });
 
-// A browser the host started outlives a killed host: it is ended by the
-// process id its profile's lock names, and waited for.
+// A browser the host started may outlive a killed host (a host in a
+// process namespace of its own takes it along): it is ended by the process
+// id its profile's lock names, once that process is seen to be it.
 async function endBrowser(profile) {
   let pid;
   try {
     pid = Number(fs.readlinkSync(path.join(profile, 'SingletonLock')).split('-').pop());
+    if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(profile)) return;
   } catch {
     return;
   }

@@ -160,7 +160,8 @@ std::vector<std::string> findWinePrefixes(ScanBudget& budget) {
   // Each child folder of `dir` that holds `below`/drive_c, in name order.
   auto offerChildren = [&](const fs::path& dir, const char* below) {
     const std::string question = std::string(below) + "/drive_c";
-    auto holdsPrefix = [&](const fs::path& child) { return isFolder(child / below / "drive_c"); };
+    const fs::path driveC = fs::path(below) / "drive_c";
+    auto holdsPrefix = [&](const fs::path& child) { return isFolder(child / driveC); };
     for (const auto& name : childrenThat(dir, question, holdsPrefix, budget)) offer(dir / toPath(name) / below);
   };
 

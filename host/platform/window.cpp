@@ -62,7 +62,8 @@ std::optional<WindowPlace> rememberedWindow(const std::string& profile) {
   w.Top = static_cast<int>(at("top"));
   w.Width = static_cast<int>(at("right") - at("left"));
   w.Height = static_cast<int>(at("bottom") - at("top"));
-  w.Maximized = place->contains("maximized") && (*place)["maximized"].is_boolean() && (*place)["maximized"].get<bool>();
+  w.Maximized =
+      place->contains("maximized") && (*place)["maximized"].is_boolean() && (*place)["maximized"].get<bool>();
   // A record too small to be a window the player sized is none.
   if (w.Width < 200 || w.Height < 200) return std::nullopt;
   return w;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "folders.h"
 #include "test_sandbox.h"
 
@@ -35,6 +37,15 @@ TEST(Window, ThePlayersSizeIsReadFromTheProfile) {
   auto first = sizing();
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].rfind("--window-size=", 0), 0u) << "a first window gets a size";
+  // A size as asked for: at most the screen's work area where the system
+  // tells it (Windows).
+  auto size = [](int w, int h) {
+    if (auto work = platform::screenWorkArea()) {
+      w = std::min(w, work->first);
+      h = std::min(h, work->second);
+    }
+    return "--window-size=" + std::to_string(w) + "," + std::to_string(h);
+  };
   // Chromium files the app "127.0.0.1_/" split at its dots.
   const std::string nested = R"({"browser":{"app_window_placement":{"127":{"0":{"0":{"1_/":)";
   const struct {
@@ -43,11 +54,12 @@ TEST(Window, ThePlayersSizeIsReadFromTheProfile) {
     std::vector<std::string> want;
   } cases[] = {
       {"the player's size", nested + R"({"bottom":710,"left":10,"maximized":false,"right":1010,"top":10}}}}}}})",
-       {"--window-size=1000,700"}},
+       {size(1000, 700)}},
       {"maximised", nested + R"({"bottom":800,"left":0,"maximized":true,"right":1280,"top":0}}}}}}})",
-       {"--window-size=1280,800", "--start-maximized"}},
-      {"under a plain name", R"({"browser":{"app_window_placement":{"app":{"bottom":600,"left":0,"right":900,"top":0}}}})",
-       {"--window-size=900,600"}},
+       {size(1280, 800), "--start-maximized"}},
+      {"under a plain name",
+       R"({"browser":{"app_window_placement":{"app":{"bottom":600,"left":0,"right":900,"top":0}}}})",
+       {size(900, 600)}},
       {"no placement yet", R"({"browser":{"window_placement":{"left":1,"top":1,"right":900,"bottom":900}}})", first},
       {"an empty placement", R"({"browser":{"app_window_placement":{}}})", first},
       {"too small to be a window", nested + R"({"bottom":5,"left":0,"right":5,"top":0}}}}}}})", first},

@@ -148,6 +148,23 @@ test('restores a bindings backup made by the Linux build', async () => {
     '<ActionMaps profileName="FromLinux"/>');
 });
 
+test('keeps the words of Windows: the system it names, a folder refused, a blank form out of reach', async () => {
+  const headers = { 'X-KVN-Token': token, 'Content-Type': 'application/json' };
+  const post = async (route, body) => {
+    const res = await fetch(base + route, { method: 'POST', headers, body: JSON.stringify(body) });
+    return { status: res.status, json: await res.json() };
+  };
+  assert.deepEqual(await (await fetch(base + '/api/system', { headers })).json(), { system: 'windows' });
+  const refused = await post('/api/sc/addfolder', { folder: 'C:\\KvnSmoke\\Nowhere' });
+  assert.deepEqual(refused, { status: 400, json: { error: 'No StarCitizen folder there. Pick the folder that holds ' +
+    'StarCitizen (usually Roberts Space Industries), or the LIVE folder itself.' } });
+  // No store answers here: the prefix, then the transfer's own words, on one line.
+  const form = await post('/api/form', { kit: 'x56' });
+  assert.equal(form.status, 400);
+  assert.match(form.json.error, /^Could not get the blank form: [^\n]+$/);
+  assert.doesNotMatch(form.json.error, /Details|internet connection/);
+});
+
 test('a second start ends with code 0', async () => {
   const second = spawn(WINE, [exe], { stdio: 'ignore' });
   assert.equal(await waitForExit(second, 60000), 0);
