@@ -48,7 +48,7 @@ test('FIFOs, an endless device and a huge file where discovery reads', async () 
   const host = await startHost({ sandbox });
   let peak = 0;
   const sampler = setInterval(() => {
-    try { peak = Math.max(peak, residentMB(host.child.pid)); } catch { /* ended: caught below */ }
+    try { peak = Math.max(peak, residentMB(host.pid)); } catch { /* ended: caught below */ }
   }, 50);
   try {
     // Each call that waited on a FIFO would hold one of the server's
@@ -58,7 +58,7 @@ test('FIFOs, an endless device and a huge file where discovery reads', async () 
       assert.deepEqual(answer.installs.map((i) => i.path), [live]);
       assert.equal(answer.backups, path.join(home, 'Documents', 'Korvane', 'Backups'));
     }
-    assert.notEqual(await timePing(), null, '"/ping" did not answer after the FIFOs');
+    assert.notEqual(await timePing({ port: host.port }), null, '"/ping" did not answer after the FIFOs');
 
     // The settings file as a link to an endless device, then as 300 MB of
     // nothing (sparse): neither is read.
@@ -69,7 +69,7 @@ test('FIFOs, an endless device and a huge file where discovery reads', async () 
     fs.writeFileSync(settings, '{"pcName":"Den"}');
     fs.truncateSync(settings, 300 * 1024 * 1024);
     for (let i = 0; i < 5; i++) assert.deepEqual((await installs(host)).installs.map((i) => i.path), [live]);
-    assert.notEqual(await timePing(), null, '"/ping" did not answer after the large files');
+    assert.notEqual(await timePing({ port: host.port }), null, '"/ping" did not answer after the large files');
     assert.ok(host.child.exitCode === null && host.child.signalCode === null, 'the host ended');
     assert.ok(peak > 0 && peak < 64, `resident memory peaked at ${peak.toFixed(1)} MB`);
   } finally {
