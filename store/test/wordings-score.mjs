@@ -3,16 +3,19 @@
 // Right: the action meant, or a question where the set allows one ("?").
 // Asked: a question where an action was meant. Wrong: any other action.
 //
-// Two sets: our own (`wordings.mjs`), whose misses are printed line by
-// line, and the players' (`wordings-players.mjs`), written by someone who
-// never saw the matcher. That one is kept for measuring only: its figures
-// are printed, never its lines, so that nobody tunes the matcher to them.
+// Three sets: our own (`wordings.mjs`), whose misses are printed line by
+// line, and two of players' wordings (`wordings-players.mjs`,
+// `wordings-players-2.mjs`), each written by someone who never saw the
+// matcher. Those are kept for measuring only: their figures are printed,
+// never their lines, so that nobody tunes the matcher to them.
 //
-//   node store/test/wordings-score.mjs            both sets
-//   node store/test/wordings-score.mjs players    the players' set only
+//   node store/test/wordings-score.mjs            our own and the first players' set
+//   node store/test/wordings-score.mjs players    the first players' set only
+//   node store/test/wordings-score.mjs players2   the second players' set only
 import { loadGenerator } from './helpers.mjs';
 import { WORDINGS } from './wordings.mjs';
 import { PLAYER_WORDINGS } from './wordings-players.mjs';
+import { PLAYER_WORDINGS_2 } from './wordings-players-2.mjs';
 
 const gens = {};
 const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
@@ -83,12 +86,15 @@ export function figures(s) {
   ].join('\n');
 }
 
-// The players' set: figures only, overall, per kind of wording and per language.
+// The players' sets: figures only, overall, per kind of wording and per language.
 export function scorePlayers() {
   return scoreSet(PLAYER_WORDINGS);
 }
-export function playerFigures(s) {
-  const lines = [`players' wordings (held out): ${s.total} in ${s.forms} forms`, summary(s)];
+export function scorePlayers2() {
+  return scoreSet(PLAYER_WORDINGS_2);
+}
+export function playerFigures(s, title = "players' wordings (held out)") {
+  const lines = [`${title}: ${s.total} in ${s.forms} forms`, summary(s)];
   for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
     for (const key of Object.keys(table).sort()) {
       const g = table[key];
@@ -99,6 +105,10 @@ export function playerFigures(s) {
 }
 
 if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
-  if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
-  console.log(playerFigures(scorePlayers()));
+  if (process.argv[2] === 'players2') {
+    console.log(playerFigures(scorePlayers2(), "second players' wordings (held out)"));
+  } else {
+    if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
+    console.log(playerFigures(scorePlayers()));
+  }
 }
