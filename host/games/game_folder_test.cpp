@@ -23,7 +23,7 @@ std::string installedGame(const std::string& base, const std::string& rel) {
 
 TEST(GameFolder, FoundFromTheFolderAPlayerNamesAboveIt) {
   Sandbox box;
-  auto prefix = box.dir("Games/star-citizen");
+  auto prefix = P(box.dir("Games"), "star-citizen");
   auto inPrefix = installedGame(prefix, "drive_c/Program Files/Roberts Space Industries");
   // The prefix's own clutter, and a drive letter that links to the whole disk.
   makeFolders(toPath(P(prefix, "drive_c/windows/system32")));
