@@ -29,11 +29,7 @@
 //   order      other word order or a short sentence ("shield power up")
 //   label      close to the game's own label ("Exit Remote Turret")
 //   foreign    another language than English (the form's lang names it)
-const rows = (text) => text.trim().split('\n').map((l) => {
-  const [box, typed, want, kind] = l.split('|').map((s) => s.trim());
-  const invert = /\(inverted\)$/.test(want);
-  return { box, typed, want: want.replace(/\s*\(inverted\)$/, '').split(',').map((s) => s.trim()), invert, kind };
-});
+import { rows } from './wording-rows.mjs';
 
 export const PLAYER_WORDINGS_2 = [
   { kit: 'x56', lang: 'en', about: 'X56, a bounty hunter who tags a mark, strips its components and hails before shooting', rows: rows(`

@@ -26,11 +26,7 @@
 //   order      other word order or a short sentence ("twist = yaw")
 //   label      close to the game's own label ("Request Landing")
 //   foreign    German, French or Spanish
-const rows = (text) => text.trim().split('\n').map((l) => {
-  const [box, typed, want, kind] = l.split('|').map((s) => s.trim());
-  const invert = /\(inverted\)$/.test(want);
-  return { box, typed, want: want.replace(/\s*\(inverted\)$/, '').split(',').map((s) => s.trim()), invert, kind };
-});
+import { rows } from './wording-rows.mjs';
 
 export const PLAYER_WORDINGS = [
   { kit: 'x56', lang: 'en', about: 'X56, a dogfighter in a light fighter who hunts bounties in SCM', rows: rows(`
