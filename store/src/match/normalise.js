@@ -95,8 +95,17 @@ function plainOf(text) {
   var t = ' ' + fold(text).replace(/\b[a-z](?:\.[a-z])+\.?(?![a-z])/g, function (m) { return m.replace(/\./g, ''); }) + ' ';
   t = t.replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/&/g, ' and ')
     .replace(/(\d)(st|nd|rd|th)\b/g, '$1').replace(/([a-z])(\d)/g, '$1 $2').replace(/(\d)([a-z])/g, '$1 $2');
+  // "l-r", "up-dn": two ends of a direction joined by a dash are a pair,
+  // as with a slash; any other dash only parts words.
+  t = t.replace(/\b([a-z]{1,5})-([a-z]{1,5})\b/g, function (m, a, b) { return endsOfPair(a, b) ? a + '/' + b : m; });
   t = t.replace(/[^a-z0-9\/]+/g, ' ');
   return t.replace(JOINED, function (m) { return m.replace(' ', '').replace(/glass$/, 'glas'); }).trim();
+}
+
+// Whether two words are the opposite ends of one direction ("l", "r").
+function endsOfPair(a, b) {
+  var x = senseOf(a), y = senseOf(b);
+  return !!(x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr|amt|io)$/.test(x[0]));
 }
 
 // The most words of a wording that are read.
@@ -186,6 +195,9 @@ function readPairs(text) {
     if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr)$/.test(x[0])) {
       return ' ' + (PAIR_LETTERS[a] || GLOSSARY[a] || a) + ' ' + (PAIR_LETTERS[b] || GLOSSARY[b] || b) + ' ';
     }
+    // "zoom in/out", "convergence near/far": both ends of an amount are
+    // the whole range, which is the thing itself.
+    if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(amt|io)$/.test(x[0])) return ' ';
     return m;
   }
 }
@@ -342,7 +354,11 @@ export function makeReader(words) {
     if (!strict) {
       // A sentence's small words say little ("put the wheels down"), and
       // "turn ... on" is "on"; but a wording of small words only keeps them.
-      var kept = list.filter(function (w) { return w && !FILLER[w] && !(PHRASAL[w] && /\b(on|off)\b/.test(text)); });
+      // "group one" is a number; "the one I'm aiming at" is not.
+      var kept = list.filter(function (w, at) {
+        var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]];
+        return w && (!FILLER[w] || counted) && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
+      });
       if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }
     }
     for (var i = 0; i < list.length; i++) {
@@ -370,10 +386,12 @@ export function makeReader(words) {
       if (/^\d+$/.test(word)) { nums.push(String(Number(word))); canon.push(String(Number(word))); return; }
       if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); return; }
       var sense = SENSES[word];
-      // A slip in a word of sense ("rigth"), when it is the only near word.
+      // A slip in a word of sense ("rigth") or a clipped one ("frnt",
+      // "unlk"), when every near word says the same.
       if (!sense && !strict && !known[word] && !GLOSSARY[word]) {
-        var near = word.length >= 5 && !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
-        if (near.length === 1 && SENSES[near[0][0]]) { sense = SENSES[near[0][0]]; sure = false; }
+        var near = !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
+        sense = near.length ? oneSense(near) : null;
+        if (sense) sure = false;
       }
       if (VERTICAL_TOO[word]) vertical = VERTICAL_TOO[word];
       if (sense) {
@@ -387,10 +405,14 @@ export function makeReader(words) {
       if (share < 1) readings = readings.map(function (r) { return [r[0], r[1] * share, r[2]]; });
       if (readings[0][2] !== 'own' || !known[readings[0][0]] && !strict) sure = false;
       if (readings.length > 1 && readings[0][2] === 'own' && !known[readings[0][0]]) readings = readings.slice(1);
+      // A word said twice ("gear landing": the glossary's gear is the
+      // landing gear) is read once.
+      if (!strict && taken[readings[0][0]]) return;
       canon.push(readings[0][0]);
       taken[readings[0][0]] = true;
       toks.push({ w: readings[0][0], opts: readings });
     }
+    if (!strict) joinCompounds(toks, canon);
     var folded = {};
     for (var cls in senses) {
       var vals = Object.keys(senses[cls]).sort();
@@ -405,6 +427,18 @@ export function makeReader(words) {
     if (folded.rot && folded.rot.length === 1 && folded.ori && !strict) delete folded.ori;
     if (!sure) out.loose = true;
     return { toks: toks, senses: folded, nums: nums.sort().join(' '), setting: setting, canon: sure ? canon.join(' ') : '' };
+  }
+
+  // Two words the actions write as one ("spc brk": spacebrake) are one.
+  function joinCompounds(toks, canon) {
+    for (var i = 0; i + 1 < toks.length; i++) {
+      var whole = toks[i].w + toks[i + 1].w;
+      if (!known[whole] || whole.length < 6) continue;
+      var share = Math.min(toks[i].opts[0][1], toks[i + 1].opts[0][1]);
+      var at = canon.indexOf(toks[i].w);
+      if (at >= 0 && canon[at + 1] === toks[i + 1].w) canon.splice(at, 2, known[whole]);
+      toks.splice(i, 2, { w: known[whole], opts: [[known[whole], share, share < 1 ? 'joined' : 'own']] });
+    }
   }
 
   function isKnown(w) {
@@ -453,6 +487,16 @@ export function makeReader(words) {
   }
 
   return { analyse: analyse, learn: learn, languageOf: languageOf };
+}
+
+// The one sense all near words of a word say, or null.
+function oneSense(near) {
+  var first = SENSES[near[0][0]];
+  for (var i = 0; first && i < near.length; i++) {
+    var s = SENSES[near[i][0]];
+    if (!s || s[0] !== first[0] || s[1] !== first[1]) return null;
+  }
+  return first;
 }
 
 function setOf(text) {
