@@ -322,7 +322,7 @@ L_B12 | vr toggle | player_input_optical_tracking/hmd_toggle
   { kit: 'x56', about: 'X56, a second pilot with words of their own', rows: rows(`
 S_TRG | shoot | spaceship_weapons/v_weapon_preset_fire_guns0
 S_A | fire the missiles | spaceship_missiles/v_weapon_launch_missile
-S_B | gun group two | ?
+S_B | gun group two | spaceship_weapons/v_weapon_preset_fire_guns1,?
 S_D | select target under reticle | spaceship_targeting_advanced/v_target_under_reticle
 S_LVR | countermeasure | spaceship_defensive/v_weapon_countermeasure_decoy_launch
 S_H1_UP | target next | spaceship_targeting_advanced/v_target_cycle_all_fwd

@@ -51,6 +51,20 @@ export var PAIR_LETTERS = { l: 'left', r: 'right', u: 'up', d: 'down', f: 'forwa
 // Both ends of a direction make an axis: "left / right" is horizontal.
 export var BOTH_ENDS = { lr: 'h', ud: 'v', fb: 'l' };
 
+// Verbs of motion, and the motion each makes along an axis (h: left and
+// right, v: up and down, l: forward and back): "turn left" yaws, "tilt
+// left" rolls, "nose up" pitches, "fly up" or "slide left" strafes.
+var ROTATE = { h: 'yaw', v: 'pitch' };
+var MOVE = { h: 'strafe', v: 'strafe', l: 'strafe' };
+export var MOTIONS = {
+  turn: ROTATE, turns: ROTATE, turning: ROTATE, steer: ROTATE, swing: ROTATE, swivel: ROTATE, point: ROTATE, aim: ROTATE,
+  tilt: { h: 'roll', v: 'pitch' }, tilts: { h: 'roll', v: 'pitch' }, tip: { h: 'roll', v: 'pitch' },
+  lean: { h: 'roll', v: 'pitch' }, rotate: { h: 'roll', v: 'pitch' }, spin: { h: 'roll' }, barrel: { h: 'roll' },
+  fly: MOVE, flies: MOVE, flying: MOVE, move: MOVE, moves: MOVE, moving: MOVE, go: MOVE, goes: MOVE, going: MOVE,
+  slide: MOVE, drift: MOVE, shift: MOVE, hover: MOVE, glide: MOVE, float: MOVE, push: MOVE, translate: MOVE,
+  climb: { v: 'strafe' }, rise: { v: 'strafe' }, ascend: { v: 'strafe' }, descend: { v: 'strafe' }, sink: { v: 'strafe' },
+};
+
 // Words that name where an action is used, and that setting.
 export var SETTING_WORDS = {
   ship: 'ship', spaceship: 'ship', flight: 'ship', pilot: 'ship', turret: 'turret', gunner: 'turret',

@@ -9,7 +9,7 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, ENDINGS,
+  JOINED, GLOSSARY, ENDINGS, MOTIONS,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
@@ -289,7 +289,8 @@ export function makeReader(words) {
       }
       // A clipped word of sense ("ptch", "prvs") when it is the only one.
       if (!out.length) for (s in SENSES) if (s.length >= 5 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
-      if (out.length > 4) return [];
+      // A clip of many words ("mod") is left to the other words to decide.
+      if (out.length > 8) return [];
     }
     return out;
   }
@@ -340,6 +341,13 @@ export function makeReader(words) {
     for (var t = 0; t < texts.length; t++) {
       out.variants.push(variant(texts[t], strict, lang, out));
       out.variants[t].role = roles[t];
+    }
+    // "turn the ship left and right", "fly forwards and backwards": a verb
+    // of motion with a direction is also read as the motion it makes.
+    var moved = strict ? '' : motionOf(texts[0], out.variants[0].senses);
+    if (moved) {
+      out.variants.push(variant(moved, strict, lang, out));
+      out.variants[out.variants.length - 1].role = 'motion';
     }
     // The setting the wording speaks of, in a hint or in its words.
     out.said = out.setting || out.variants[0].setting;
@@ -489,6 +497,26 @@ export function makeReader(words) {
   return { analyse: analyse, learn: learn, languageOf: languageOf };
 }
 
+// A wording's verb of motion put as the motion it makes along the
+// direction the wording gives ("tilt ... sideways": roll), or ''.
+var AXIS_OF = { lr: 'h', ud: 'v', fb: 'l' };
+function motionOf(text, senses) {
+  var list = text.split(' ');
+  // "point the nose up": the motion is said already; the verb says nothing more.
+  if (senses.rot) {
+    for (var k = 0; k < list.length; k++) if (MOTIONS[list[k]]) return list.slice(0, k).concat(list.slice(k + 1)).join(' ');
+    return '';
+  }
+  var axis = senses.ori;
+  for (var cls in AXIS_OF) if (senses[cls] && senses[cls].length === 1) axis = axis || AXIS_OF[cls];
+  if (!axis) return '';
+  for (var i = 0; i < list.length; i++) {
+    var motion = MOTIONS[list[i]] && MOTIONS[list[i]][axis];
+    if (motion) return list.slice(0, i).concat(motion, list.slice(i + 1)).join(' ');
+  }
+  return '';
+}
+
 // The one sense all near words of a word say, or null.
 function oneSense(near) {
   var first = SENSES[near[0][0]];
@@ -520,6 +548,8 @@ export function senseAgreement(a, b, literal) {
   // means a direction. But "up" alone is no "Increase".
   if (literal) a = a.vud ? Object.assign({}, a, { vud: undefined }) : a;
   else if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
+  // And an action's "power up" is more power: "laser pwr +".
+  else if (a.amt && a.amt !== 't' && !a.ud && b.ud && !b.amt && !b.ori) b = Object.assign({}, b, { amt: b.ud === 'u' ? '+' : '-', ud: undefined });
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });

@@ -25,6 +25,9 @@ var SETTING_BONUS = 0.12;
 var SAME_THING = 0.2;
 // What the words before a bracket score alone is worth next to the whole.
 var CORE_SHARE = 0.92;
+// What a verb of motion read as its motion ("turn left": yaw) is worth
+// next to the words as written.
+var MOTION_SHARE = 0.9;
 // What a whole axis gains over a half axis on an axis box.
 var AXIS_PREFERENCE = 0.08;
 // The least a typed word weighs.
@@ -257,6 +260,7 @@ export function makeMatcher(DATA) {
       for (v = 1; v < scores.length; v++) {
         var one = scores[v][order[k]] || 0;
         if (analysis.variants[v].role === 'core') sc = Math.max(sc, one * CORE_SHARE);
+        else if (analysis.variants[v].role === 'motion') sc = Math.max(sc, one * MOTION_SHARE);
         else { sum += one; alts++; }
       }
       if (alts) sc = Math.max(sc, sum / alts);
