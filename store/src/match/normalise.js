@@ -20,6 +20,7 @@ var FOREIGN = 0.9;
 var SLIP = 0.8;
 var FAR_SLIP = 0.7;
 var CLIPPED = 0.72;
+var ONE_CLIPPED = 0.85;
 
 // Lower case, accents dropped, the letters of other alphabets spelt out.
 export function fold(text) {
@@ -283,10 +284,15 @@ export function makeReader(words) {
     }
     if (out.length) return out;
     if (/^[a-z]{3,}$/.test(w)) {
+      var seen = {};
       for (i = 0; i < surfaces.length; i++) {
         s = surfaces[i];
-        if (clippedFrom(w, s)) out.push([known[s], CLIPPED, 'clipped']);
+        // A clip of a glossary word is what the glossary says ("nrst": closest).
+        var to = GLOSSARY[s] && GLOSSARY[s].indexOf(' ') < 0 ? GLOSSARY[s] : known[s];
+        if (!seen[to] && clippedFrom(w, s)) { seen[to] = 1; out.push([to, CLIPPED, 'clipped']); }
       }
+      // A clip that only one word fits ("gmbl") is nearly as sure as the word.
+      if (out.length === 1) out[0][1] = ONE_CLIPPED;
       // A clipped word of sense ("ptch", "prvs") when it is the only one.
       if (!out.length) for (s in SENSES) if (s.length >= 5 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
       // A clip of many words ("mod") is left to the other words to decide.
@@ -430,6 +436,8 @@ export function makeReader(words) {
       folded[cls] = 't';
     }
     if (folded.sw === 'on,off') folded.sw = 't';
+    // "Gimbal lock toggle": a lock that is toggled is locked and unlocked.
+    if (folded.sw === 't' && folded.lk) folded.lk = 't';
     if (vertical && !folded.ud) folded.vud = vertical;
     // "pitch up/down", "roll L/R": the ends of a rotation are that rotation.
     if (folded.rot && folded.rot.length === 1 && folded.ori && !strict) delete folded.ori;
@@ -553,24 +561,27 @@ export function senseAgreement(a, b, literal) {
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });
-  var agree = 0, lone = 0, loneB = 0, cls;
+  var agree = 0, lone = 0, loneB = 0, toggle = 0, cls;
   for (cls in a) {
     if (a[cls] === undefined) continue;
     if (b[cls] === undefined) {
       if (END_OF[cls] && b.ori === END_OF[cls]) return null;
-      lone++;
+      // "lights on and off": a toggle of a thing that has no on or off
+      // is the thing.
+      if (a[cls] === 't' && (cls === 'sw' || cls === 'lk' || cls === 'oc')) toggle++;
+      else lone++;
     } else if (a[cls] !== b[cls]) {
       return null;
     } else {
       agree++;
     }
   }
-  var toggle = 0;
   for (cls in b) {
     if (b[cls] === undefined || a[cls] !== undefined) continue;
     if (END_OF[cls] && a.ori === END_OF[cls]) return null;
-    // A thing named without a word of on or off is toggled ("landing gear").
-    if (cls === 'sw' && b.sw === 't') toggle++;
+    // A thing named without a word of on or off is toggled ("landing gear",
+    // "gimbal": the gimbal lock toggle).
+    if (b[cls] === 't' && (cls === 'sw' || cls === 'lk' || cls === 'oc')) toggle++;
     else loneB++;
   }
   return [agree, lone, loneB, toggle];

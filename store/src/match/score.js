@@ -383,6 +383,12 @@ export function makeMatcher(DATA) {
       var any = decide(ranked(analysis, '', setting, false));
       return any && !fits(any.kind, kind) ? { choice: any, status: 'unmatched' } : null;
     }
+    // A guess in a setting the form is not about, which the wording does
+    // not name either ("primary weapons" on a pilot's stick: the on-foot
+    // weapon), is shown for the player to confirm.
+    if (main && pick.ctx && pick.ctx !== main && !analysis.said && !(RELATED[main] && RELATED[main][pick.ctx])) {
+      return { choice: pick, status: 'unmatched' };
+    }
     if (wantInvert) {
       // The inverted twin of the axis, when the game has an invert option for it.
       var twin = byLabel[pick.label + ' (inverted)'];
