@@ -17,7 +17,7 @@ export const WORDINGS = [
 S_TRG | guns | spaceship_weapons/v_weapon_preset_fire_guns0
 S_A | missle launch | spaceship_missiles/v_weapon_launch_missile
 S_B | secondary guns | spaceship_weapons/v_weapon_preset_fire_guns1
-S_D | target whatever is under the crosshair | ?
+S_D | target whatever is under the crosshair | spaceship_targeting_advanced/v_target_under_reticle,?
 S_STK | look freely | spaceship_view/v_view_freelook_mode
 S_LVR | flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
 S_H1_UP | cycle hostiles | spaceship_targeting_advanced/v_target_cycle_hostile_fwd

@@ -32,6 +32,8 @@ var MOTION_SHARE = 0.9;
 var AXIS_PREFERENCE = 0.08;
 // The least a typed word weighs.
 var TYPED_FLOOR = 4;
+// What a word no action has weighs.
+var UNKNOWN_WEIGHT = 5.5;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
 var SENSE_WEIGHT = 2.2;
 // The most of a box's text that is read, in characters.
@@ -163,7 +165,9 @@ export function makeMatcher(DATA) {
 
   function typedWeight(tok) {
     var wt = TYPED_FLOOR;
-    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, weight(tok.opts[k][0]));
+    // A word no action has and no table knows ("galaxy", "freely") is
+    // a description's colour: it costs what a common word costs.
+    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, df[tok.opts[k][0]] ? weight(tok.opts[k][0]) : UNKNOWN_WEIGHT);
     return wt;
   }
 
