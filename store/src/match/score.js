@@ -32,6 +32,8 @@ var MOTION_SHARE = 0.9;
 var AXIS_PREFERENCE = 0.08;
 // The least a typed word weighs.
 var TYPED_FLOOR = 4;
+// What a word of an action's group is worth next to a word of its name.
+var MENU_SHARE = 0.6;
 // What a word no action has weighs.
 var UNKNOWN_WEIGHT = 5.5;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
@@ -103,6 +105,12 @@ export function makeMatcher(DATA) {
         if (!own) own = Object.assign({}, an.senses);
         an.key = compact(texts.all[t]);
         an.words = an.toks.map(function (tok) { return tok.w; });
+        // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
+        // say which menu, not what the action does.
+        if (t === 1) {
+          an.menu = {};
+          for (w = 0; w < an.words.length; w++) if (entry.texts[0].words.indexOf(an.words[w]) < 0) an.menu[an.words[w]] = 1;
+        }
         for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
         entry.texts.push(an);
         if (an.canon) note(t < 2 ? firstTier : secondTier, '~' + an.canon, entry);
@@ -194,6 +202,7 @@ export function makeMatcher(DATA) {
       }
       if (at >= 0) {
         used[at] = true;
+        if (key.menu && key.menu[key.words[at]]) best *= MENU_SHARE;
         num += best * (wt + weight(key.words[at]));
       }
     }
