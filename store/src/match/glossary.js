@@ -167,6 +167,7 @@ var GLOSSARY_ENTRIES = [
   ['nearest', 'closest', 'the closest'],
   ['scrape scraping scraper scrap', 'salvage fire', 'hull scraping is firing the salvage beam'],
   ['shoot shooting', 'fire', 'to shoot is to fire'],
+  ['frack fracking', 'fracture', 'mining\'s fracture laser'],
   ['break', 'brake', 'the brake, spelt as it sounds'],
   ['gear wheels undercarriage', 'landing gear', 'the landing gear'],
   ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],

@@ -371,7 +371,9 @@ export function makeReader(words) {
       // "group one" is a number; "the one I'm aiming at" is not.
       var kept = list.filter(function (w, at) {
         var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]];
-        return w && (!FILLER[w] || counted) && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
+        // A part of the device among the words ("twist yaw") says where, not what.
+        var part = DEVICE_WORDS[w] && !SENSES[w] && !PAIR_LETTERS[w] && !GLOSSARY[w] && !known[w] && !lemma[w];
+        return w && (!FILLER[w] || counted) && !part && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
       });
       if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }
     }
@@ -424,8 +426,13 @@ export function makeReader(words) {
       if (!strict && taken[readings[0][0]]) return;
       canon.push(readings[0][0]);
       taken[readings[0][0]] = true;
-      toks.push({ w: readings[0][0], opts: readings });
+      // A word the reader cannot place at all.
+      var unknown = !strict && readings.length === 1 && readings[0][2] === 'own' && !known[readings[0][0]];
+      toks.push({ w: readings[0][0], opts: readings, unknown: unknown });
     }
+    // An unknown word before a known one says which of it ("the big guns",
+    // "distortion guns"): it may name another thing than the actions' own.
+    for (var u = 0; u + 1 < toks.length; u++) if (toks[u].unknown && !toks[u + 1].unknown) toks[u].modifier = true;
     if (!strict) joinCompounds(toks, canon);
     var folded = {};
     for (var cls in senses) {

@@ -93,7 +93,10 @@ export function makeMatcher(DATA) {
       note(firstTier, compact(ch.label), entry);
       note(firstTier, compact(texts.name), entry);
       // An action name in several maps (v_pitch) stands for the first: the ship's.
-      if (!ch.invert && !firstTier[compact(ch.action)]) note(firstTier, compact(ch.action), entry);
+      // A one-word action name ("zoom", the on-foot aim) is a word like
+      // any other, read with the rest: only a name of several words names
+      // the action.
+      if (!ch.invert && /_/.test(ch.action) && !firstTier[compact(ch.action)]) note(firstTier, compact(ch.action), entry);
       var alias = ch.alias || [];
       for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
       if (ch.game) note(secondTier, compact(ch.game), entry);
@@ -175,6 +178,8 @@ export function makeMatcher(DATA) {
     var wt = TYPED_FLOOR;
     // A word no action has and no table knows ("galaxy", "freely") is
     // a description's colour: it costs what a common word costs.
+    // Unless it says which of a thing: "the big guns" are not the guns.
+    if (tok.modifier) return weight(tok.w);
     for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, df[tok.opts[k][0]] ? weight(tok.opts[k][0]) : UNKNOWN_WEIGHT);
     return wt;
   }
