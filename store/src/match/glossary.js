@@ -105,6 +105,13 @@ export var DEVICE_WORDS = {
   guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
   lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
 };
+// Parts of a device that no plain sentence uses otherwise: among a
+// wording's words ("twist yaw", "hat strafe up") they only say where.
+export var DEVICE_PARTS = {
+  hat: 1, hats: 1, pov: 1, twist: 1, slider: 1, knob: 1, dial: 1, rotary: 1, ministick: 1, thumbstick: 1, joystick: 1,
+  stick: 1, paddle: 1, pinky: 1, pinkie: 1, lever: 1, rocker: 1, dpad: 1, hotas: 1, hosas: 1, thumbwheel: 1, hat1: 1,
+  hat2: 1, pov1: 1, tgl1: 1, stick1: 1, lever1: 1, encoder: 1, ls: 1, rs: 1, lb: 1, rb: 1, lt: 1, rt: 1,
+};
 // Number words, as the actions write them.
 export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', second: '2', third: '3', fourth: '4',
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };

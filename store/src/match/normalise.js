@@ -9,7 +9,7 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, ENDINGS, MOTIONS,
+  JOINED, GLOSSARY, ENDINGS, MOTIONS, DEVICE_PARTS,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
@@ -372,7 +372,7 @@ export function makeReader(words) {
       var kept = list.filter(function (w, at) {
         var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]];
         // A part of the device among the words ("twist yaw") says where, not what.
-        var part = DEVICE_WORDS[w] && !SENSES[w] && !PAIR_LETTERS[w] && !GLOSSARY[w] && !known[w] && !lemma[w];
+        var part = DEVICE_PARTS[w] && !known[w] && !lemma[w];
         return w && (!FILLER[w] || counted) && !part && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
       });
       if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }
