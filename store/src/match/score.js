@@ -114,8 +114,12 @@ export function makeMatcher(DATA) {
           an.menu = {};
           for (w = 0; w < an.words.length; w++) if (entry.texts[0].words.indexOf(an.words[w]) < 0) an.menu[an.words[w]] = 1;
         }
-        for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
+        var bare = Object.assign({}, an.senses), copied = false;
+        for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
         entry.texts.push(an);
+        // The short form as it stands, too, for a wording of just its
+        // words ("Energie auf Waffen": power to weapons).
+        if (copied && t >= 2 && an.words.length) entry.texts.push({ key: an.key, words: an.words, senses: bare, nums: an.nums, toks: an.toks, bare: true });
         if (an.canon) note(t < 2 ? firstTier : secondTier, '~' + an.canon, entry);
         for (w = 0; w < an.words.length; w++) {
           if (!seen[an.words[w]]) { seen[an.words[w]] = 1; df[an.words[w]] = (df[an.words[w]] || 0) + 1; }
@@ -192,7 +196,7 @@ export function makeMatcher(DATA) {
     }
     // Words of sense alone ("up") are read as written.
     var senses = senseAgreement(typed.senses, key.senses, !typed.toks.length);
-    if (!senses) return 0;
+    if (!senses || key.bare && senses[1]) return 0;
     var num = 0, den = 0, used = [], i, j, k;
     for (i = 0; i < typed.toks.length; i++) {
       // A word of the player's that the key lacks always costs: "select
@@ -205,13 +209,17 @@ export function makeMatcher(DATA) {
           if (opts[k][0] === key.words[j] && opts[k][1] > best) { best = opts[k][1]; at = j; }
         }
       }
+      if (at < 0 && key.bare) return 0;
       if (at >= 0) {
         used[at] = true;
         if (key.menu && key.menu[key.words[at]]) best *= MENU_SHARE;
         num += best * (wt + weight(key.words[at]));
       }
     }
-    for (j = 0; j < key.words.length; j++) den += weight(key.words[j]);
+    for (j = 0; j < key.words.length; j++) {
+      if (key.bare && !used[j]) return 0;
+      den += weight(key.words[j]);
+    }
     if (key.nums && !typed.nums) den += SENSE_WEIGHT;
     if (typed.nums && typed.nums === key.nums) { num += 2 * SENSE_WEIGHT; den += 2 * SENSE_WEIGHT; }
     num += 2 * SENSE_WEIGHT * senses[0];
