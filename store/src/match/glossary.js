@@ -187,7 +187,7 @@ var GLOSSARY_ENTRIES = [
   ['lie', 'prone', 'to lie down is to go prone'],
   ['guns', 'gun', 'the guns'],
   ['recentre', 'recenter', 'recenter'],
-  ['centre', 'center', 'center'],
+  ['center centre ctr cntr', 'recenter', 'to center a view is to recenter it'],
   ['torch', 'flashlight', 'the flashlight'],
   ['lights', 'light', 'the lights'],
   ['hmd goggles headset', 'vr', 'virtual reality'],

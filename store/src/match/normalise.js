@@ -294,7 +294,7 @@ export function makeReader(words) {
       // A clip that only one word fits ("gmbl") is nearly as sure as the word.
       if (out.length === 1) out[0][1] = ONE_CLIPPED;
       // A clipped word of sense ("ptch", "prvs") when it is the only one.
-      if (!out.length) for (s in SENSES) if (s.length >= 5 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
+      if (!out.length) for (s in SENSES) if (s.length >= 4 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
       // A clip of many words ("mod") is left to the other words to decide.
       if (out.length > 8) return [];
     }

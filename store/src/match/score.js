@@ -197,7 +197,7 @@ export function makeMatcher(DATA) {
     // Words of sense alone ("up") are read as written.
     var senses = senseAgreement(typed.senses, key.senses, !typed.toks.length);
     if (!senses || key.bare && senses[1]) return 0;
-    var num = 0, den = 0, used = [], i, j, k;
+    var num = 0, den = 0, used = [], last = -1, i, j, k;
     for (i = 0; i < typed.toks.length; i++) {
       // A word of the player's that the key lacks always costs: "select
       // missile" is not "missile". It weighs as the rarest of its readings.
@@ -209,7 +209,9 @@ export function makeMatcher(DATA) {
           if (opts[k][0] === key.words[j] && opts[k][1] > best) { best = opts[k][1]; at = j; }
         }
       }
-      if (at < 0 && key.bare) return 0;
+      // A short form as it stands is read in its own order.
+      if (key.bare && (at < 0 || at < last)) return 0;
+      last = at;
       if (at >= 0) {
         used[at] = true;
         if (key.menu && key.menu[key.words[at]]) best *= MENU_SHARE;
