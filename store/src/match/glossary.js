@@ -79,7 +79,7 @@ export var INVERT_WORDS = { invert: 1, inverted: 1, inverse: 1, reversed: 1, fli
 // Words that carry no meaning of their own here.
 export var STOP = {
   the: 1, a: 1, an: 1, to: 1, of: 1, and: 1, or: 1, for: 1, with: 1, while: 1, press: 1, button: 1, axis: 1, key: 1,
-  abs: 1, rel: 1, is: 1, be: 1, as: 1, at: 1, by: 1, from: 1, into: 1, onto: 1, than: 1, then: 1,
+  abs: 1, rel: 1, ax: 1, is: 1, be: 1, as: 1, at: 1, by: 1, from: 1, into: 1, onto: 1, than: 1, then: 1,
 };
 // Words of a sentence that say little of the action ("put the wheels
 // down", "make it stop"): they weigh little either way.
@@ -136,6 +136,8 @@ var GLOSSARY_ENTRIES = [
   ['lmtr lim', 'limiter', 'a limiter'],
   ['rdy', 'ready', 'ready'],
   ['flt', 'flight', 'flight'],
+  ['veh vhcl', 'vehicle', 'a ground vehicle'],
+  ['hd', 'head', 'the head'],
   ['ldg lndg', 'landing', 'landing'],
   ['lts lites', 'light', 'lights'],
   ['nxt', 'next', 'the next one'],

@@ -109,6 +109,9 @@ function endsOfPair(a, b) {
   return !!(x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr|amt|io)$/.test(x[0]));
 }
 
+// Letters of a side or an end that stand alone at the end of a wording.
+var LONE_ENDS = { l: 1, r: 1, u: 1, d: 1 };
+
 // The most words of a wording that are read.
 var MOST_WORDS = 16;
 
@@ -383,7 +386,10 @@ export function makeReader(words) {
       var foreignWords = null;
       if (!strict && lang) foreignWords = foreignOf(w, lang);
       if (!foreignWords && !strict && !isKnown(w)) foreignWords = foreignOf(w, '') || compoundOf(w, lang);
-      var glossed = !foreignWords && GLOSSARY[w];
+      // "lean l", "steer r": a side's letter after the words is that side.
+      var lone = !strict && !lang && LONE_ENDS[w] && i === list.length - 1 && i > 0;
+      if (lone) foreignWords = null;
+      var glossed = lone ? PAIR_LETTERS[w] : !foreignWords && GLOSSARY[w];
       if (foreignWords || glossed) {
         var more = plainWords(foreignWords ? foreignWords[0] : glossed).split(' ');
         if (foreignWords) { out.foreign = out.foreign || foreignWords[1]; sure = false; }
