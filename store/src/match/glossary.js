@@ -165,7 +165,7 @@ var GLOSSARY_ENTRIES = [
   ['ptt', 'push to talk', 'talk while held'],
   ['nvg nv', 'night vision', 'night vision'],
   ['qd', 'quantum drive', 'the quantum drive'],
-  ['qt', 'quantum travel', 'quantum travel'],
+  ['qt', 'quantum', 'quantum travel'],
   ['cm cms cntrmeasure', 'countermeasure', 'a countermeasure'],
   // the players' own words for the game's things
   ['countermeasures', 'countermeasure', 'a countermeasure'],

@@ -18,6 +18,8 @@ import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './norma
 // next different action by this margin; otherwise the player picks.
 var ACCEPT = 0.68;
 var MARGIN = 0.07;
+// What the words alone must reach, before the form's setting adds its part.
+var WORDS_ACCEPT = 0.64;
 // How much the form's setting (ship, on foot, ...) adds to a candidate.
 var SETTING_BONUS = 0.12;
 // How far behind the same action in the form's own setting may be and
@@ -299,7 +301,7 @@ export function makeMatcher(DATA) {
       if (kind === 'axis' && pick.kind === 'axis' && !oneEnd(analysis.variants[0].senses)) sc += AXIS_PREFERENCE;
       // A wording that says where ("boost (ground vehicle)") decides it.
       var near = !analysis.said ? affinity(pick, setting) : !pick.ctx ? 0.5 : pick.ctx === analysis.said ? 1 : 0;
-      out.push({ choice: pick, score: sc + SETTING_BONUS * near, near: near });
+      out.push({ choice: pick, score: sc + SETTING_BONUS * near, near: near, words: sc });
     }
     out.sort(function (x, y) { return y.score - x.score; });
     return out;
@@ -439,7 +441,9 @@ export function makeMatcher(DATA) {
 
   // The best of a ranked list when it scores well and clearly beats the next.
   function decide(list) {
-    if (!list.length || list[0].score < ACCEPT) return null;
+    // The words must fit well enough by themselves: the form's setting
+    // chooses between settings, it does not make a weak fit a guess.
+    if (!list.length || list[0].score < ACCEPT || list[0].words < WORDS_ACCEPT) return null;
     // The same action in the setting the form is about goes first when its
     // words fit nearly as well: on a ship's form, "fire weapons" is the
     // ship's guns.
