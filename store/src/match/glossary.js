@@ -105,6 +105,13 @@ export var DEVICE_WORDS = {
   guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
   lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
 };
+// Verbs of doing that open a plain sentence ("send a missile", "drop
+// flares", "hit the brakes"): they say to do the thing that follows, and
+// weigh little when the action's words lack them.
+export var DOING = {
+  send: 1, drop: 1, pop: 1, hit: 1, trigger: 1, release: 1, do: 1, start: 1, begin: 1, initiate: 1, perform: 1, execute: 1,
+  press: 1, push: 1, pull: 1, throw: 1, call: 1, ask: 1, give: 1, take: 1, bring: 1, set: 1, run: 1, fly: 1,
+};
 // Parts of a device that no plain sentence uses otherwise: among a
 // wording's words ("twist yaw", "hat strafe up") they only say where.
 export var DEVICE_PARTS = {

@@ -9,7 +9,7 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, ENDINGS, MOTIONS, DEVICE_PARTS,
+  JOINED, GLOSSARY, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
@@ -366,7 +366,7 @@ export function makeReader(words) {
   function variant(text, strict, lang, out) {
     // A wording of more words than this is read as far as that.
     var list = text.split(' ').slice(0, strict ? undefined : MOST_WORDS), toks = [], senses = {}, nums = [], setting = '', canon = [];
-    var sure = true, taken = {};
+    var sure = true, taken = {}, doing = '';
     var vertical = '';
     if (!strict) {
       // A sentence's small words say little ("put the wheels down"), and
@@ -398,6 +398,14 @@ export function makeReader(words) {
           if (more.length > 1 && taken[baseOf(more[k])]) continue;
           take(more[k], foreignWords ? FOREIGN : SURE);
         }
+        continue;
+      }
+      if (i === 0 && !strict && DOING[w] && list.length > 1) {
+        // Read as itself, never as a clip of another word ("send").
+        doing = baseOf(w);
+        canon.push(doing);
+        taken[doing] = true;
+        toks.push({ w: doing, opts: [[doing, SURE, 'own']] });
         continue;
       }
       take(w, SURE);
@@ -439,6 +447,11 @@ export function makeReader(words) {
     // An unknown word before a known one says which of it ("the big guns",
     // "distortion guns"): it may name another thing than the actions' own.
     for (var u = 0; u + 1 < toks.length; u++) if (toks[u].unknown && !toks[u + 1].unknown) toks[u].modifier = true;
+    // A verb of doing that opens the wording says to do what follows.
+    if (doing && toks.length > 1 && toks[0].w === doing) {
+      toks[0].doing = true;
+      toks[0].modifier = false;
+    }
     if (!strict) joinCompounds(toks, canon);
     var folded = {};
     for (var cls in senses) {

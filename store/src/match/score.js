@@ -36,6 +36,8 @@ var AXIS_PREFERENCE = 0.08;
 var TYPED_FLOOR = 4;
 // What a word of an action's group is worth next to a word of its name.
 var MENU_SHARE = 0.6;
+// What a verb of doing that opens a wording weighs.
+var DOING_WEIGHT = 1.5;
 // What a word no action has weighs.
 var UNKNOWN_WEIGHT = 5.5;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
@@ -186,6 +188,7 @@ export function makeMatcher(DATA) {
     // a description's colour: it costs what a common word costs.
     // Unless it says which of a thing: "the big guns" are not the guns.
     if (tok.modifier) return weight(tok.w);
+    if (tok.doing) return DOING_WEIGHT;
     for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, df[tok.opts[k][0]] ? weight(tok.opts[k][0]) : UNKNOWN_WEIGHT);
     return wt;
   }
