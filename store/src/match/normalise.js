@@ -442,7 +442,7 @@ export function makeReader(words) {
       taken[readings[0][0]] = true;
       // A word the reader cannot place at all.
       var unknown = !strict && readings.length === 1 && readings[0][2] === 'own' && !known[readings[0][0]];
-      toks.push({ w: readings[0][0], opts: readings, unknown: unknown });
+      toks.push({ w: readings[0][0], opts: readings, unknown: unknown, vertical: !!VERTICAL_TOO[word] });
     }
     // An unknown word before a known one says which of it ("the big guns",
     // "distortion guns"): it may name another thing than the actions' own.
@@ -471,10 +471,12 @@ export function makeReader(words) {
     return { toks: toks, senses: folded, nums: nums.sort().join(' '), setting: setting, canon: sure ? canon.join(' ') : '' };
   }
 
-  // Two words the actions write as one ("spc brk": spacebrake) are one.
+  // Two words the actions write as one ("spc brk": spacebrake; "look
+  // freely": freelook) are one.
   function joinCompounds(toks, canon) {
     for (var i = 0; i + 1 < toks.length; i++) {
       var whole = toks[i].w + toks[i + 1].w;
+      if (!known[whole]) whole = toks[i + 1].w + toks[i].w;
       if (!known[whole] || whole.length < 6) continue;
       var share = Math.min(toks[i].opts[0][1], toks[i + 1].opts[0][1]);
       var at = canon.indexOf(toks[i].w);

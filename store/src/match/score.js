@@ -206,6 +206,8 @@ export function makeMatcher(DATA) {
     for (i = 0; i < typed.toks.length; i++) {
       // A word of the player's that the key lacks always costs: "select
       // missile" is not "missile". It weighs as the rarest of its readings.
+      // "raise the landing gear": the word of height said the direction.
+      if (typed.toks[i].vertical && key.senses.ud && !key.senses.amt && typed.senses.vud) continue;
       var opts = typed.toks[i].opts, wt = typedWeight(typed.toks[i]), best = 0, at = -1;
       den += wt;
       for (j = 0; j < key.words.length; j++) {
