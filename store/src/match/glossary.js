@@ -111,6 +111,7 @@ export var DEVICE_WORDS = {
 export var DOING = {
   send: 1, drop: 1, pop: 1, hit: 1, trigger: 1, release: 1, do: 1, start: 1, begin: 1, initiate: 1, perform: 1, execute: 1,
   press: 1, push: 1, pull: 1, throw: 1, call: 1, ask: 1, give: 1, take: 1, bring: 1, set: 1, run: 1, fly: 1,
+  change: 1, switch: 1, swap: 1,
 };
 // Parts of a device that no plain sentence uses otherwise: among a
 // wording's words ("twist yaw", "hat strafe up") they only say where.

@@ -366,7 +366,7 @@ export function makeReader(words) {
   function variant(text, strict, lang, out) {
     // A wording of more words than this is read as far as that.
     var list = text.split(' ').slice(0, strict ? undefined : MOST_WORDS), toks = [], senses = {}, nums = [], setting = '', canon = [];
-    var sure = true, taken = {}, doing = '';
+    var sure = true, taken = {}, doing = '', upDown = false;
     var vertical = '';
     if (!strict) {
       // A sentence's small words say little ("put the wheels down"), and
@@ -424,6 +424,7 @@ export function makeReader(words) {
         if (sense) sure = false;
       }
       if (VERTICAL_TOO[word]) vertical = VERTICAL_TOO[word];
+      if (word === 'up' || word === 'down') upDown = true;
       if (sense) {
         (senses[sense[0]] = senses[sense[0]] || {})[sense[1]] = true;
         canon.push(word);
@@ -465,6 +466,7 @@ export function makeReader(words) {
     // "Gimbal lock toggle": a lock that is toggled is locked and unlocked.
     if (folded.sw === 't' && folded.lk) folded.lk = 't';
     if (vertical && !folded.ud) folded.vud = vertical;
+    if (upDown && folded.ud) folded.upDown = true;
     // "pitch up/down", "roll L/R": the ends of a rotation are that rotation.
     if (folded.rot && folded.rot.length === 1 && folded.ori && !strict) delete folded.ori;
     if (!sure) out.loose = true;
@@ -584,14 +586,15 @@ export function senseAgreement(a, b, literal) {
   // means a direction. But "up" alone is no "Increase".
   if (literal) a = a.vud ? Object.assign({}, a, { vud: undefined }) : a;
   else if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
-  // And an action's "power up" is more power: "laser pwr +".
-  else if (a.amt && a.amt !== 't' && !a.ud && b.ud && !b.amt && !b.ori) b = Object.assign({}, b, { amt: b.ud === 'u' ? '+' : '-', ud: undefined });
+  // And an action's "power up" is more power: "laser pwr +" (but its
+  // "bottom" is a place).
+  else if (a.amt && a.amt !== 't' && !a.ud && b.ud && !b.amt && !b.ori && b.upDown) b = Object.assign({}, b, { amt: b.ud === 'u' ? '+' : '-', ud: undefined });
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });
   var agree = 0, lone = 0, loneB = 0, toggle = 0, cls;
   for (cls in a) {
-    if (a[cls] === undefined) continue;
+    if (a[cls] === undefined || cls === 'upDown') continue;
     if (b[cls] === undefined) {
       if (END_OF[cls] && b.ori === END_OF[cls]) return null;
       // "lights on and off": a toggle of a thing that has no on or off
@@ -605,7 +608,7 @@ export function senseAgreement(a, b, literal) {
     }
   }
   for (cls in b) {
-    if (b[cls] === undefined || a[cls] !== undefined) continue;
+    if (b[cls] === undefined || a[cls] !== undefined || cls === 'upDown') continue;
     if (END_OF[cls] && a.ori === END_OF[cls]) return null;
     // A thing named without a word of on or off is toggled ("landing gear",
     // "gimbal": the gimbal lock toggle).

@@ -421,7 +421,9 @@ export function makeMatcher(DATA) {
     // A guess in a setting the form is not about, which the wording does
     // not name either ("primary weapons" on a pilot's stick: the on-foot
     // weapon), is shown for the player to confirm.
-    if (main && pick.ctx && pick.ctx !== main && !analysis.said && !(RELATED[main] && RELATED[main][pick.ctx])) {
+    // (One it names, "torch" for the flashlight, stays a guess.)
+    if (main && pick.ctx && pick.ctx !== main && !analysis.said && !(RELATED[main] && RELATED[main][pick.ctx]) &&
+      !namesIt(pick, text, whole)) {
       return { choice: pick, status: 'unmatched' };
     }
     if (wantInvert) {
@@ -430,6 +432,16 @@ export function makeMatcher(DATA) {
       if (twin) pick = twin;
     }
     return { choice: pick, status: 'guess' };
+  }
+
+  // Whether a wording, as written or as read, is one of a choice's names.
+  function namesIt(ch, text, whole) {
+    var lists = [firstTier[compact(text)], secondTier[compact(text)]];
+    if (whole.canon) lists.push(firstTier['~' + whole.canon], secondTier['~' + whole.canon]);
+    for (var i = 0; i < lists.length; i++) {
+      for (var j = 0; lists[i] && j < lists[i].length; j++) if (lists[i][j].choice === ch) return true;
+    }
+    return false;
   }
 
   // A guess of an action in another setting than the form's, when the
