@@ -125,7 +125,7 @@ export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', se
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
 
 // Words written as two, joined as the actions' texts join them.
-export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land)/g;
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away)/g;
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names
@@ -189,6 +189,16 @@ var GLOSSARY_ENTRIES = [
   ['gear wheels undercarriage', 'landing gear', 'the landing gear'],
   ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],
   ['afterburn', 'boost', 'the afterburner'],
+  // words carried over from other flight and space games
+  ['airbrake airbrakes speedbrake speedbrakes', 'brake', 'the brake, as aircraft call it'],
+  ['fa flightassist', 'coupled', 'flight assist: coupled flight, as other games call it'],
+  ['fsd frameshift', 'quantum', 'the frame shift drive: quantum travel, as other games call it'],
+  ['subsystem subsystems subsys', 'subtarget', 'a part of the target, as other games call it'],
+  ['trackir', 'head tracking', 'a head tracker'],
+  ['balance', 'reset', 'to balance the levels is to reset them'],
+  // verbs of two words
+  ['getout', 'exit', 'to get out is to exit'],
+  ['putaway stow', 'holster', 'a weapon put away is holstered'],
   ['rudder', 'yaw', 'the rudder yaws'],
   ['nose', 'pitch', 'the nose goes up and down: pitch'],
   ['bank banking', 'roll', 'to bank is to roll'],

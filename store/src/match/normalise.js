@@ -443,11 +443,13 @@ export function makeReader(words) {
       taken[readings[0][0]] = true;
       // A word the reader cannot place at all.
       var unknown = !strict && readings.length === 1 && readings[0][2] === 'own' && !known[readings[0][0]];
-      toks.push({ w: readings[0][0], opts: readings, unknown: unknown, vertical: !!VERTICAL_TOO[word] });
+      toks.push({ w: readings[0][0], opts: readings, unknown: unknown, vertical: !!VERTICAL_TOO[word], at: i });
     }
     // An unknown word before a known one says which of it ("the big guns",
     // "distortion guns"): it may name another thing than the actions' own.
-    for (var u = 0; u + 1 < toks.length; u++) if (toks[u].unknown && !toks[u + 1].unknown) toks[u].modifier = true;
+    for (var u = 0; u + 1 < toks.length; u++) {
+      if (toks[u].unknown && !toks[u + 1].unknown && toks[u + 1].at === toks[u].at + 1) toks[u].modifier = true;
+    }
     // A verb of doing that opens the wording says to do what follows.
     if (doing && toks.length > 1 && toks[0].w === doing) {
       toks[0].doing = true;
