@@ -814,4 +814,31 @@ R_B10 | ping | spaceship_radar/v_invoke_ping
 R_B11 | scan | spaceship_scanning/v_scanning_trigger_scan
 R_B12 | cycle cams | spaceship_view/v_view_cycle_fwd,?
 `) },
+  { kit: 'gamepad', lang: 'it', about: 'pad, a player who writes Italian', rows: rows(`
+GP_RT_R2 | sparare con i cannoni | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | lanciare missili | spaceship_missiles/v_weapon_launch_missile
+GP_A_CROSS | esche | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_B_CIRCLE | freno | spaceship_movement/v_space_brake
+GP_X_SQUARE | bersaglio successivo | spaceship_targeting_advanced/v_target_cycle_all_fwd
+GP_DPAD_DOWN | carrello di atterraggio | spaceship_movement/v_toggle_landing_system
+GP_DPAD_UP | mappa stellare | spaceship_hud/v_starmap
+`) },
+  { kit: 'solr2', lang: 'pt', about: 'SOL-R 2, a player who writes Portuguese', rows: rows(`
+L_B1 | atirar | spaceship_weapons/v_weapon_preset_fire_guns0
+L_B2 | lançar mísseis | spaceship_missiles/v_weapon_launch_missile
+L_B3 | próximo inimigo | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+L_B4 | trem de pouso | spaceship_movement/v_toggle_landing_system
+L_B5 | ligar luzes | lights_controller/v_lights_on
+L_B6 | escudos frente | spaceship_defensive/v_shield_raise_level_forward
+L_B7 | salto quântico | spaceship_quantum/v_toggle_qdrive_engagement
+`) },
+  { kit: 't16-hotas', lang: 'pl', about: 'T.16000M HOTAS, a player who writes Polish', rows: rows(`
+S_B1 | strzelaj z działek | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B2 | odpal rakiety | spaceship_missiles/v_weapon_launch_missile
+S_B3 | flary | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_B4 | następny wróg | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+T_B1 | podwozie | spaceship_movement/v_toggle_landing_system
+T_B2 | otwórz drzwi | spaceship_general/v_open_all_doors
+T_B3 | skok kwantowy | spaceship_quantum/v_toggle_qdrive_engagement
+`) },
 ];

@@ -239,4 +239,7 @@ export var ENDINGS = {
   de: ['ern', 'en', 'er', 'es', 'em', 'e', 'n', 's'],
   fr: ['ements', 'ement', 'es', 's', 'e', 'x'],
   es: ['es', 's', 'as', 'os', 'a', 'o'],
+  it: ['are', 'ere', 'ire', 'i', 'e', 'a', 'o'],
+  pt: ['oes', 'aes', 'es', 's', 'as', 'os', 'a', 'o'],
+  pl: ['ami', 'ach', 'ow', 'om', 'em', 'ie', 'y', 'a', 'e', 'i', 'u', 'o'],
 };

@@ -28,7 +28,8 @@ export function fold(text) {
   // Most texts are plain ASCII: no accents to take off.
   if (!/[^\x00-\x7f]/.test(text)) return text.toLowerCase();
   return text
-    .replace(/\u00df/g, 'ss').replace(/[\u0153\u0152]/g, 'oe').replace(/[\u00e6\u00c6]/g, 'ae')
+    .replace(/\u00df/g, 'ss').replace(/[\u0141\u0142]/g, 'l').replace(/[\u0153\u0152]/g, 'oe')
+    .replace(/[\u00e6\u00c6]/g, 'ae')
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 // Letters and digits only: the form in which names are compared outright.
@@ -211,6 +212,8 @@ function readPairs(text) {
 export function makeReader(words) {
   words = words || {};
   var lemma = words.lemma || {}, syn = words.syn || {}, foreign = words.foreign || {};
+  // The languages of our own vocabulary, in the order they are tried.
+  var LANGS = Object.keys(foreign);
   // English words a slip of the pen would take for an action's word:
   // "around" is no slip for "ground".
   var real = setOf(words.real);
@@ -240,7 +243,7 @@ export function makeReader(words) {
 
   // The words of another language that a word stands for, or null.
   function foreignOf(w, lang) {
-    var langs = lang ? [lang] : ['de', 'fr', 'es'];
+    var langs = lang ? [lang] : LANGS;
     for (var i = 0; i < langs.length; i++) {
       var table = foreign[langs[i]] && foreign[langs[i]].words;
       if (!table) continue;
@@ -332,7 +335,7 @@ export function makeReader(words) {
     var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false };
     if (!strict) {
       // Phrases of another language go first ("train d'atterrissage").
-      var langs = lang ? [lang] : ['de', 'fr', 'es'];
+      var langs = lang ? [lang] : LANGS;
       for (var l = 0; l < langs.length; l++) {
         var phrases = foreign[langs[l]] && foreign[langs[l]].phrases;
         for (var p in phrases || {}) {
@@ -508,7 +511,8 @@ export function makeReader(words) {
 
   // The form's language: one whose words fill a good part of its boxes.
   function languageOf(texts) {
-    var count = { de: 0, fr: 0, es: 0 }, filled = 0;
+    var count = {}, filled = 0;
+    for (var c = 0; c < LANGS.length; c++) count[LANGS[c]] = 0;
     for (var i = 0; i < texts.length; i++) {
       if (!texts[i]) continue;
       filled++;
