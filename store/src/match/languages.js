@@ -117,6 +117,18 @@ fahrzeug: vehicle
 =zu fuß, =zu fuss: on foot
 geschützturm, turm: turret
 modus: mode
+haupt, primär: primary
+sekundär: secondary
+zielfernrohr, visier, kimme: aim
+werfen: throw
+dritte: third
+person: person
+sprechen, funk, sprachchat: voice
+kopf: head
+verfolgung: tracking
+notausstieg: exit seat
+sicht: look
+drehen: turn
 =auf, =nach, =für, =mit, =von, =den, =dem, =der, =die, =das, =und, =oder, =mein, =meine: the
 `,
   fr: `
