@@ -34,7 +34,7 @@ export const ACTIONS = [
   ['Flight', 'Boost', 'spaceship_movement', 'v_afterburner', 'button', 'afterburner', 'ship boost'],
   ['Flight', 'Spacebrake', 'spaceship_movement', 'v_space_brake', 'both', 'space brake', 'brake'],
   ['Flight', 'Decoupled mode toggle', 'spaceship_movement', 'v_ifcs_vector_decoupling_toggle', 'button', 'decoupled', 'decoupled mode', 'coupled mode', 'decouple', 'coupled decoupled'],
-  ['Flight', 'Decoupled mode on', 'spaceship_movement', 'v_ifcs_vector_decoupling_on', 'button', 'decoupled on', 'enable decoupled'],
+  ['Flight', 'Decoupled mode on', 'spaceship_movement', 'v_ifcs_vector_decoupling_on', 'button', 'decoupled on', 'coupled off', 'enable decoupled'],
   ['Flight', 'Decoupled mode off', 'spaceship_movement', 'v_ifcs_vector_decoupling_off', 'button', 'decoupled off', 'coupled on', 'disable decoupled'],
   ['Flight', 'Lock pitch and yaw', 'spaceship_movement', 'v_lock_rotation', 'button', 'lock rotation'],
   ['Flight', 'G-force safety toggle', 'spaceship_movement', 'v_ifcs_toggle_gforce_safety', 'button', 'g safe', 'gsafe', 'g force safety'],

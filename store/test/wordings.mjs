@@ -17,7 +17,7 @@ export const WORDINGS = [
 S_TRG | guns | spaceship_weapons/v_weapon_preset_fire_guns0
 S_A | missle launch | spaceship_missiles/v_weapon_launch_missile
 S_B | secondary guns | spaceship_weapons/v_weapon_preset_fire_guns1
-S_D | target whatever is under the crosshair | ?
+S_D | target whatever is under the crosshair | spaceship_targeting_advanced/v_target_under_reticle,?
 S_STK | look freely | spaceship_view/v_view_freelook_mode
 S_LVR | flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
 S_H1_UP | cycle hostiles | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
@@ -322,7 +322,7 @@ L_B12 | vr toggle | player_input_optical_tracking/hmd_toggle
   { kit: 'x56', about: 'X56, a second pilot with words of their own', rows: rows(`
 S_TRG | shoot | spaceship_weapons/v_weapon_preset_fire_guns0
 S_A | fire the missiles | spaceship_missiles/v_weapon_launch_missile
-S_B | gun group two | ?
+S_B | gun group two | spaceship_weapons/v_weapon_preset_fire_guns1,?
 S_D | select target under reticle | spaceship_targeting_advanced/v_target_under_reticle
 S_LVR | countermeasure | spaceship_defensive/v_weapon_countermeasure_decoy_launch
 S_H1_UP | target next | spaceship_targeting_advanced/v_target_cycle_all_fwd
@@ -654,5 +654,191 @@ GP_DPAD_DOWN | lie down | player/prone
 GP_DPAD_UP | put weapon away | player/holster
 GP_MENU_OPTIONS | open mobiglas | player/mobiglas,spaceship_hud/mobiglas
 GP_VIEW_CREATE | third person | player/thirdperson
+`) },
+
+  { kit: 'gamepad', about: 'pad, a console player flying who says what should happen', rows: rows(`
+GP_LS_X | turn the ship left and right | spaceship_movement/v_yaw
+GP_LS_Y | fly forwards and backwards | spaceship_movement/v_strafe_longitudinal
+GP_RS_X | tilt the ship sideways | spaceship_movement/v_roll
+GP_RS_Y | point the nose up and down | spaceship_movement/v_pitch
+GP_RT_R2 | shoot the main guns | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | shoot the big guns | spaceship_weapons/v_weapon_preset_fire_guns1,?
+GP_A_CROSS | send a missile | spaceship_missiles/v_weapon_launch_missile
+GP_B_CIRCLE | make it stop | spaceship_movement/v_space_brake
+GP_X_SQUARE | drop flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_Y_TRIANGLE | go really fast | spaceship_movement/v_afterburner,?
+GP_LB_L1 | switch to the next enemy | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+GP_RB_R1 | lock onto what I'm aiming at | spaceship_targeting_advanced/v_target_under_reticle,?
+GP_DPAD_UP | put the wheels up | spaceship_movement/v_retract_landing_system
+GP_DPAD_DOWN | put the wheels down | spaceship_movement/v_deploy_landing_system
+GP_DPAD_LEFT | turn the lights on and off | lights_controller/v_lights,?
+GP_DPAD_RIGHT | ask the tower to land | spaceship_movement/v_atc_request
+GP_VIEW_CREATE | see the whole galaxy | spaceship_hud/v_starmap,?
+GP_MENU_OPTIONS | start up the ship | spaceship_general/v_flightready
+GP_LS_PRESS | jump to far away places | spaceship_quantum/v_toggle_qdrive_engagement,?
+GP_RS_PRESS | get out of the chair | seat_general/v_emergency_exit
+`) },
+  { kit: 't16-hotas', about: 'T.16000M HOTAS, a player who leaves out vowels', rows: rows(`
+S_B1 | fr grp 1 | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B2 | fr grp 2 | spaceship_weapons/v_weapon_preset_fire_guns1
+S_B3 | msl lnch | spaceship_missiles/v_weapon_launch_missile
+S_B4 | nxt msl | spaceship_missiles/v_weapon_cycle_missile_fwd
+S_B5 | dcy | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_B6 | nse | spaceship_defensive/v_weapon_countermeasure_noise_launch
+S_HAT_UP | tgt nxt hstl | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+S_HAT_DOWN | tgt prv hstl | spaceship_targeting_advanced/v_target_cycle_hostile_back
+S_HAT_LEFT | nrst atkr | spaceship_targeting_advanced/v_target_cycle_attacker_reset
+S_HAT_RIGHT | sub tgt nxt | spaceship_targeting_advanced/v_target_cycle_subitem_fwd
+S_B7 | gmbl tgl | spaceship_weapons/v_weapon_gimbals_state_toggle
+S_B8 | unlk tgt | spaceship_targeting/v_target_unlock
+S_B9 | flt rdy | spaceship_general/v_flightready
+S_B10 | ext seat | seat_general/v_emergency_exit
+S_X | rl | spaceship_movement/v_roll,?
+S_Y | ptch | spaceship_movement/v_pitch
+S_TWIST | yw | spaceship_movement/v_yaw,?
+T_THROTTLE | thrttl | spaceship_movement/v_strafe_longitudinal
+T_B1 | bst | spaceship_movement/v_afterburner,?
+T_B2 | spc brk | spaceship_movement/v_space_brake
+T_B3 | dcpld tgl | spaceship_movement/v_ifcs_vector_decoupling_toggle
+T_B4 | lndg gr | spaceship_movement/v_toggle_landing_system
+T_B5 | qntm | spaceship_quantum/v_toggle_qdrive_engagement
+T_B6 | hdlts | lights_controller/v_lights,?
+T_POV_UP | pwr wpn + | spaceship_power/v_engineering_assignment_weapons_increase
+T_POV_DOWN | pwr wpn - | spaceship_power/v_engineering_assignment_weapons_decrease
+T_POV_LEFT | shld frnt | spaceship_defensive/v_shield_raise_level_forward
+T_POV_RIGHT | shld rst | spaceship_defensive/v_shield_reset_level
+T_MINI_X | strf l/r | spaceship_movement/v_strafe_lateral
+T_MINI_Y | strf u/d | spaceship_movement/v_strafe_vertical
+T_B8 | spd lmtr + | spaceship_movement/v_ifcs_speed_limiter_increment,spaceship_movement/v_ifcs_speed_limiter_up
+T_B9 | spd lmtr - | spaceship_movement/v_ifcs_speed_limiter_decrement,spaceship_movement/v_ifcs_speed_limiter_down
+T_B10 | req lndg | spaceship_movement/v_atc_request
+T_B11 | pin tgt | spaceship_targeting/v_target_pin_selected
+T_B12 | ping rdr | spaceship_radar/v_invoke_ping
+T_B13 | mbgls | spaceship_hud/mobiglas,?
+T_B14 | dr tgl | spaceship_general/v_toggle_all_doors,?
+`) },
+  { kit: 'x56', about: 'X56, a player from other space and flight games', rows: rows(`
+S_TRG | primary weapons | spaceship_weapons/v_weapon_preset_fire_guns0
+S_A | fire secondaries | spaceship_weapons/v_weapon_preset_fire_guns1,?
+S_B | pickle missiles | spaceship_missiles/v_weapon_launch_missile,?
+S_D | select target ahead | spaceship_targeting_advanced/v_target_under_reticle
+S_LVR | chaff | spaceship_defensive/v_weapon_countermeasure_noise_launch
+S_STK | heat flares | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_H1_UP | next hostile target | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+S_H1_DOWN | prev hostile target | spaceship_targeting_advanced/v_target_cycle_hostile_back
+S_H1_LEFT | highest threat | spaceship_targeting_advanced/v_target_cycle_attacker_fwd,spaceship_targeting_advanced/v_target_cycle_attacker_reset,?
+S_H1_RIGHT | next subsystem | spaceship_targeting_advanced/v_target_cycle_subitem_fwd
+S_H2_UP | pips to shields | spaceship_power/v_engineering_assignment_shields_increase
+S_H2_DOWN | pips to weapons | spaceship_power/v_engineering_assignment_weapons_increase
+S_H2_LEFT | pips to engines | spaceship_power/v_engineering_assignment_engine_increase
+S_H2_RIGHT | balance power | spaceship_power/v_engineering_assignment_reset
+T_E | flight assist off | spaceship_movement/v_ifcs_vector_decoupling_on
+T_F | airbrake | spaceship_movement/v_space_brake
+T_G | frame shift drive | spaceship_quantum/v_toggle_qdrive_engagement
+T_H | supercruise | spaceship_quantum/v_toggle_qdrive_engagement
+T_I | landing gear (toggle) | spaceship_movement/v_toggle_landing_system
+T_SW1_UP | FA toggle | spaceship_movement/v_ifcs_vector_decoupling_toggle
+T_SW1_DOWN | speedbrake | spaceship_movement/v_space_brake
+T_SW2_UP | comms | comms/v_comm_push_to_talk,?
+T_SW2_DOWN | recenter trackir | player_input_optical_tracking/headtrack_recenter_device,?
+T_SW3_UP | galaxy map | spaceship_hud/v_starmap
+T_SW3_DOWN | system map | spaceship_hud/v_starmap
+T_T1_UP | gear up | spaceship_movement/v_retract_landing_system
+T_T1_DOWN | gear down | spaceship_movement/v_deploy_landing_system
+T_LEFT_LEVER | throttle (fwd/rev) | spaceship_movement/v_strafe_longitudinal
+T_RIGHT_LEVER | vertical thrusters | spaceship_movement/v_strafe_vertical
+S_X | bank | spaceship_movement/v_roll
+S_Y | elevator | spaceship_movement/v_pitch,?
+S_TWIST | rudder | spaceship_movement/v_yaw
+T_MINI_X | lateral thrust | spaceship_movement/v_strafe_lateral
+T_MINI_Y | vertical thrust | spaceship_movement/v_strafe_vertical
+`) },
+  { kit: 'vp-hotas', about: 'VIRPIL HOTAS, words in their own order and hints after dashes', rows: rows(`
+S_B1 | guns - group one | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B2 | missiles - launch | spaceship_missiles/v_weapon_launch_missile
+S_B3 | missile type next | spaceship_missiles/v_weapon_cycle_missile_fwd
+S_B4 | target nearest | spaceship_targeting_advanced/v_target_cycle_all_reset
+S_B5 | mode scm | spaceship_movement/v_master_mode_set_scm
+S_B6 | mode nav | spaceship_movement/v_master_mode_set_nav
+S_B7 | gear landing | spaceship_movement/v_toggle_landing_system
+S_B8 | shields front raise | spaceship_defensive/v_shield_raise_level_forward
+S_B9 | doors open all | spaceship_general/v_open_all_doors
+S_B10 | power engines more | spaceship_power/v_engineering_assignment_engine_increase
+S_B11 | decoys panic | spaceship_defensive/v_weapon_countermeasure_decoy_launch_panic
+S_B12 | map star | spaceship_hud/v_starmap
+S_X | roll (stick x) | spaceship_movement/v_roll
+S_Y | pitch (stick y) | spaceship_movement/v_pitch
+S_TWIST | yaw - twist | spaceship_movement/v_yaw
+S_MINI_X | strafe L/R (ministick) | spaceship_movement/v_strafe_lateral
+S_MINI_Y | strafe U/D (ministick) | spaceship_movement/v_strafe_vertical
+T_LEFT_LEVER | throttle / thrust | spaceship_movement/v_strafe_longitudinal
+T_RIGHT_LEVER | speed limit (lever) | spaceship_movement/v_ifcs_speed_limiter_abs
+T_AUX | zoom in/out | spaceship_view/v_view_dynamic_zoom_abs
+T_MINI_X | look l-r | spaceship_view/v_view_yaw
+T_MINI_Y | look u-d | spaceship_view/v_view_pitch
+T_DIAL_SR | convergence near/far | spaceship_weapons/v_weapon_convergence_distance_abs
+T_B1 | QT - spool & jump | spaceship_quantum/v_toggle_qdrive_engagement
+T_B2 | ESP (hold) | spaceship_movement/v_ifcs_esp_hold
+T_B3 | lights (ground vehicle) | lights_controller/v_lights,?
+T_B4 | boost - afterburner | spaceship_movement/v_afterburner
+T_B5 | cycle - targets | spaceship_targeting_advanced/v_target_cycle_all_fwd
+T_B6 | hail - comms | spaceship_target_hailing/v_target_hail
+T_B7 | EMP | spaceship_weapons/v_weapon_preset_emp
+T_B8 | trim - set | spaceship_movement/v_strafe_trim_set_short
+T_B9 | trim - release | spaceship_movement/v_strafe_trim_reset_short
+T_B10 | salvage scraping | spaceship_salvage/v_salvage_toggle_fire_focused,?
+`) },
+  { kit: 'vp-hosas', about: 'VIRPIL HOSAS, an org pilot in the community\'s words', rows: rows(`
+L_B1 | IFCS toggle | ?
+L_B2 | cycle fire mode | ?
+L_B3 | cycle weapons | spaceship_weapons/v_weapon_preset_next,?
+L_B4 | cycle gimbal | spaceship_weapons/v_weapon_gimbals_state_toggle,?
+L_B5 | QED | ?
+L_B6 | snare | spaceship_weapons/v_weapon_preset_set_quantum_snare,?
+L_B7 | F key interact | player_choice/pc_interaction_mode,?
+L_B8 | PIT menu | player_choice/pc_personal_thought,?
+L_B9 | MFD next page | vehicle_mfd/v_mfd_interact_cycle_forwards_short,?
+L_B10 | coolers + | spaceship_general/v_cooler_throttle_up
+L_B11 | hardpoints | ?
+L_B12 | cap to weapons | ?
+R_B1 | tractor beam further | spaceship_salvage/tractor_beam_vehicle_increase_distance,?
+R_B2 | distortion guns | ?
+R_B3 | stow weapon | player/holster
+R_B4 | ATC | spaceship_movement/v_atc_request
+R_B5 | QT | spaceship_quantum/v_toggle_qdrive_engagement
+R_B6 | cruise | spaceship_movement/v_ifcs_throttle_swap_mode
+R_B7 | scraping | spaceship_salvage/v_salvage_toggle_fire_focused
+R_B8 | fracture | spaceship_salvage/v_salvage_toggle_fire_fracture,?
+R_B9 | hail | spaceship_target_hailing/v_target_hail
+R_B10 | ping | spaceship_radar/v_invoke_ping
+R_B11 | scan | spaceship_scanning/v_scanning_trigger_scan
+R_B12 | cycle cams | spaceship_view/v_view_cycle_fwd,?
+`) },
+  { kit: 'gamepad', lang: 'it', about: 'pad, a player who writes Italian', rows: rows(`
+GP_RT_R2 | sparare con i cannoni | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | lanciare missili | spaceship_missiles/v_weapon_launch_missile
+GP_A_CROSS | esche | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_B_CIRCLE | freno | spaceship_movement/v_space_brake
+GP_X_SQUARE | bersaglio successivo | spaceship_targeting_advanced/v_target_cycle_all_fwd
+GP_DPAD_DOWN | carrello di atterraggio | spaceship_movement/v_toggle_landing_system
+GP_DPAD_UP | mappa stellare | spaceship_hud/v_starmap
+`) },
+  { kit: 'solr2', lang: 'pt', about: 'SOL-R 2, a player who writes Portuguese', rows: rows(`
+L_B1 | atirar | spaceship_weapons/v_weapon_preset_fire_guns0
+L_B2 | lançar mísseis | spaceship_missiles/v_weapon_launch_missile
+L_B3 | próximo inimigo | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+L_B4 | trem de pouso | spaceship_movement/v_toggle_landing_system
+L_B5 | ligar luzes | lights_controller/v_lights_on
+L_B6 | escudos frente | spaceship_defensive/v_shield_raise_level_forward
+L_B7 | salto quântico | spaceship_quantum/v_toggle_qdrive_engagement
+`) },
+  { kit: 't16-hotas', lang: 'pl', about: 'T.16000M HOTAS, a player who writes Polish', rows: rows(`
+S_B1 | strzelaj z działek | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B2 | odpal rakiety | spaceship_missiles/v_weapon_launch_missile
+S_B3 | flary | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_B4 | następny wróg | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+T_B1 | podwozie | spaceship_movement/v_toggle_landing_system
+T_B2 | otwórz drzwi | spaceship_general/v_open_all_doors
+T_B3 | skok kwantowy | spaceship_quantum/v_toggle_qdrive_engagement
 `) },
 ];

@@ -25,6 +25,7 @@ export var SENSES = {
   left: ['lr', 'l'], right: ['lr', 'r'],
   increase: ['amt', '+'], more: ['amt', '+'], plus: ['amt', '+'], higher: ['amt', '+'],
   bigger: ['amt', '+'], wider: ['amt', '+'], farther: ['amt', '+'], further: ['amt', '+'], faster: ['amt', '+'],
+  far: ['amt', '+'], near: ['amt', '-'], nearer: ['amt', '-'],
   decrease: ['amt', '-'], less: ['amt', '-'], fewer: ['amt', '-'], lower: ['amt', '-'],
   smaller: ['amt', '-'], narrower: ['amt', '-'], closer: ['amt', '-'], slower: ['amt', '-'], minus: ['amt', '-'],
   on: ['sw', 'on'], enable: ['sw', 'on'], enabled: ['sw', 'on'], deploy: ['sw', 'on'], extend: ['sw', 'on'],
@@ -50,6 +51,20 @@ export var PAIR_LETTERS = { l: 'left', r: 'right', u: 'up', d: 'down', f: 'forwa
 // Both ends of a direction make an axis: "left / right" is horizontal.
 export var BOTH_ENDS = { lr: 'h', ud: 'v', fb: 'l' };
 
+// Verbs of motion, and the motion each makes along an axis (h: left and
+// right, v: up and down, l: forward and back): "turn left" yaws, "tilt
+// left" rolls, "nose up" pitches, "fly up" or "slide left" strafes.
+var ROTATE = { h: 'yaw', v: 'pitch' };
+var MOVE = { h: 'strafe', v: 'strafe', l: 'strafe' };
+export var MOTIONS = {
+  turn: ROTATE, turns: ROTATE, turning: ROTATE, steer: ROTATE, swing: ROTATE, swivel: ROTATE, point: ROTATE, aim: ROTATE,
+  tilt: { h: 'roll', v: 'pitch' }, tilts: { h: 'roll', v: 'pitch' }, tip: { h: 'roll', v: 'pitch' },
+  lean: { h: 'roll', v: 'pitch' }, rotate: { h: 'roll', v: 'pitch' }, spin: { h: 'roll' }, barrel: { h: 'roll' },
+  fly: MOVE, flies: MOVE, flying: MOVE, move: MOVE, moves: MOVE, moving: MOVE, go: MOVE, goes: MOVE, going: MOVE,
+  slide: MOVE, drift: MOVE, shift: MOVE, hover: MOVE, glide: MOVE, float: MOVE, push: MOVE, translate: MOVE,
+  climb: { v: 'strafe' }, rise: { v: 'strafe' }, ascend: { v: 'strafe' }, descend: { v: 'strafe' }, sink: { v: 'strafe' },
+};
+
 // Words that name where an action is used, and that setting.
 export var SETTING_WORDS = {
   ship: 'ship', spaceship: 'ship', flight: 'ship', pilot: 'ship', turret: 'turret', gunner: 'turret',
@@ -64,7 +79,7 @@ export var INVERT_WORDS = { invert: 1, inverted: 1, inverse: 1, reversed: 1, fli
 // Words that carry no meaning of their own here.
 export var STOP = {
   the: 1, a: 1, an: 1, to: 1, of: 1, and: 1, or: 1, for: 1, with: 1, while: 1, press: 1, button: 1, axis: 1, key: 1,
-  abs: 1, rel: 1, is: 1, be: 1, as: 1, at: 1, by: 1, from: 1, into: 1, onto: 1, than: 1, then: 1,
+  abs: 1, rel: 1, ax: 1, is: 1, be: 1, as: 1, at: 1, by: 1, from: 1, into: 1, onto: 1, than: 1, then: 1,
 };
 // Words of a sentence that say little of the action ("put the wheels
 // down", "make it stop"): they weigh little either way.
@@ -82,7 +97,7 @@ export var DEVICE_WORDS = {
   hat: 1, hats: 1, pov: 1, rocker: 1, twist: 1, slider: 1, wheel: 1, knob: 1, dial: 1, rotary: 1, ministick: 1,
   thumbstick: 1, joystick: 1, stick: 1, button: 1, btn: 1, trigger: 1, trg: 1, paddle: 1, pinky: 1, lever: 1, grip: 1,
   base: 1, hand: 1, lh: 1, rh: 1, ls: 1, rs: 1, lb: 1, rb: 1, lt: 1, rt: 1, dpad: 1, axis: 1, press: 1, click: 1,
-  thumb: 1, index: 1, finger: 1, switch: 1, flip: 1, pedal: 1, pedals: 1, throttle: 1, mini: 1, analog: 1, analogue: 1,
+  thumb: 1, index: 1, finger: 1, switch: 1, flip: 1, pedal: 1, pedals: 1, mini: 1, analog: 1, analogue: 1,
   left: 1, right: 1, up: 1, down: 1, top: 1, bottom: 1, side: 1, front: 1, back: 1, center: 1, centre: 1,
   x: 1, y: 1, z: 1, a: 1, b: 1, l: 1, r: 1, cross: 1, circle: 1, square: 1, triangle: 1, bumper: 1, shoulder: 1,
   on: 1, the: 1, of: 1, stk: 1, sld: 1, tgl: 1, keyboard: 1, mouse: 1, pinkie: 1, ring: 1, middle: 1, thumbwheel: 1,
@@ -90,12 +105,27 @@ export var DEVICE_WORDS = {
   guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
   lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
 };
+// Verbs of doing that open a plain sentence ("send a missile", "drop
+// flares", "hit the brakes"): they say to do the thing that follows, and
+// weigh little when the action's words lack them.
+export var DOING = {
+  send: 1, drop: 1, pop: 1, hit: 1, trigger: 1, release: 1, do: 1, start: 1, begin: 1, initiate: 1, perform: 1, execute: 1,
+  press: 1, push: 1, pull: 1, throw: 1, call: 1, ask: 1, give: 1, take: 1, bring: 1, set: 1, run: 1, fly: 1,
+  change: 1, switch: 1, swap: 1,
+};
+// Parts of a device that no plain sentence uses otherwise: among a
+// wording's words ("twist yaw", "hat strafe up") they only say where.
+export var DEVICE_PARTS = {
+  hat: 1, hats: 1, pov: 1, twist: 1, slider: 1, knob: 1, dial: 1, rotary: 1, ministick: 1, thumbstick: 1, joystick: 1,
+  stick: 1, paddle: 1, pinky: 1, pinkie: 1, lever: 1, rocker: 1, dpad: 1, hotas: 1, hosas: 1, thumbwheel: 1, hat1: 1,
+  hat2: 1, pov1: 1, tgl1: 1, stick1: 1, lever1: 1, encoder: 1, ls: 1, rs: 1, lb: 1, rb: 1, lt: 1, rt: 1,
+};
 // Number words, as the actions write them.
 export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', second: '2', third: '3', fourth: '4',
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
 
 // Words written as two, joined as the actions' texts join them.
-export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land)/g;
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away)/g;
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names
@@ -114,12 +144,15 @@ var GLOSSARY_ENTRIES = [
   ['lmtr lim', 'limiter', 'a limiter'],
   ['rdy', 'ready', 'ready'],
   ['flt', 'flight', 'flight'],
+  ['veh vhcl', 'vehicle', 'a ground vehicle'],
+  ['hd', 'head', 'the head'],
   ['ldg lndg', 'landing', 'landing'],
   ['lts lites', 'light', 'lights'],
   ['nxt', 'next', 'the next one'],
   ['prev prv', 'previous', 'the one before'],
   ['fwd fwds frwd', 'forward', 'forward'],
   ['bk bck bwd bkwd', 'back', 'back'],
+  ['rev rvs', 'reverse', 'in reverse'],
   ['dn dwn', 'down', 'down'],
   ['lft', 'left', 'left'],
   ['rgt rght', 'right', 'right'],
@@ -140,7 +173,7 @@ var GLOSSARY_ENTRIES = [
   ['ptt', 'push to talk', 'talk while held'],
   ['nvg nv', 'night vision', 'night vision'],
   ['qd', 'quantum drive', 'the quantum drive'],
-  ['qt', 'quantum travel', 'quantum travel'],
+  ['qt', 'quantum', 'quantum travel'],
   ['cm cms cntrmeasure', 'countermeasure', 'a countermeasure'],
   // the players' own words for the game's things
   ['countermeasures', 'countermeasure', 'a countermeasure'],
@@ -151,10 +184,21 @@ var GLOSSARY_ENTRIES = [
   ['nearest', 'closest', 'the closest'],
   ['scrape scraping scraper scrap', 'salvage fire', 'hull scraping is firing the salvage beam'],
   ['shoot shooting', 'fire', 'to shoot is to fire'],
+  ['frack fracking', 'fracture', 'mining\'s fracture laser'],
   ['break', 'brake', 'the brake, spelt as it sounds'],
   ['gear wheels undercarriage', 'landing gear', 'the landing gear'],
   ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],
   ['afterburn', 'boost', 'the afterburner'],
+  // words carried over from other flight and space games
+  ['airbrake airbrakes speedbrake speedbrakes', 'brake', 'the brake, as aircraft call it'],
+  ['fa flightassist', 'coupled', 'flight assist: coupled flight, as other games call it'],
+  ['fsd frameshift', 'quantum', 'the frame shift drive: quantum travel, as other games call it'],
+  ['subsystem subsystems subsys', 'subtarget', 'a part of the target, as other games call it'],
+  ['trackir', 'head tracking', 'a head tracker'],
+  ['balance', 'reset', 'to balance the levels is to reset them'],
+  // verbs of two words
+  ['getout', 'exit', 'to get out is to exit'],
+  ['putaway stow', 'holster', 'a weapon put away is holstered'],
   ['rudder', 'yaw', 'the rudder yaws'],
   ['nose', 'pitch', 'the nose goes up and down: pitch'],
   ['bank banking', 'roll', 'to bank is to roll'],
@@ -163,7 +207,7 @@ var GLOSSARY_ENTRIES = [
   ['lie', 'prone', 'to lie down is to go prone'],
   ['guns', 'gun', 'the guns'],
   ['recentre', 'recenter', 'recenter'],
-  ['centre', 'center', 'center'],
+  ['center centre ctr cntr', 'recenter', 'to center a view is to recenter it'],
   ['torch', 'flashlight', 'the flashlight'],
   ['lights', 'light', 'the lights'],
   ['hmd goggles headset', 'vr', 'virtual reality'],
@@ -195,4 +239,7 @@ export var ENDINGS = {
   de: ['ern', 'en', 'er', 'es', 'em', 'e', 'n', 's'],
   fr: ['ements', 'ement', 'es', 's', 'e', 'x'],
   es: ['es', 's', 'as', 'os', 'a', 'o'],
+  it: ['are', 'ere', 'ire', 'i', 'e', 'a', 'o'],
+  pt: ['oes', 'aes', 'es', 's', 'as', 'os', 'a', 'o'],
+  pl: ['ami', 'ach', 'ow', 'om', 'em', 'ie', 'y', 'a', 'e', 'i', 'u', 'o'],
 };

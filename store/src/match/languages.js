@@ -1,6 +1,7 @@
-// Our own vocabulary of German, French and Spanish for the game's common
-// actions: flight, weapons, missiles, targeting, countermeasures, power and
-// shields, landing, lights, doors, quantum travel, mobiGlas, the star map,
+// Our own vocabulary of German, French, Spanish, Italian, Portuguese and
+// Polish for the game's common actions: flight, weapons, missiles,
+// targeting, countermeasures, power and shields, landing, lights, doors,
+// quantum travel, mobiGlas, the star map,
 // the view and on foot. Each line: the word or words of the language, then
 // ":" and the English words the matcher reads instead. A word stands for
 // its inflected forms too (the store's build adds each word's stem); one
@@ -116,6 +117,18 @@ fahrzeug: vehicle
 =zu fuß, =zu fuss: on foot
 geschützturm, turm: turret
 modus: mode
+haupt, primär: primary
+sekundär: secondary
+zielfernrohr, visier, kimme: aim
+werfen: throw
+dritte: third
+person: person
+sprechen, funk, sprachchat: voice
+kopf: head
+verfolgung: tracking
+notausstieg: exit seat
+sicht: look
+drehen: turn
 =auf, =nach, =für, =mit, =von, =den, =dem, =der, =die, =das, =und, =oder, =mein, =meine: the
 `,
   fr: `
@@ -327,5 +340,303 @@ vehículo: vehicle
 torreta: turret
 modo: mode
 =de, =del, =la, =el, =los, =las, =al, =un, =una, =y, =o, =a, =en, =para, =con, =por, =mi, =mis: the
+`,
+  it: `
+beccheggio, beccheggiare: pitch
+imbardata, imbardare: yaw
+rollio, rollare: roll
+traslazione, traslare, mitragliare: strafe
+laterale, lateralmente: lateral
+verticale: vertical
+orizzontale: horizontal
+manetta, acceleratore, spinta, =gas: throttle
+velocità: speed
+limitatore: limiter
+postbruciatore, boost, turbo: boost
+freno, frenare, frenata, fermare, fermarsi: brake
+=freno a mano: handbrake
+disaccoppiato, disaccoppiare: decoupled
+accoppiato, accoppiare: coupled
+crociera: cruise
+=carrello di atterraggio, carrello: landing gear
+atterraggio, atterrare: landing
+richiesta, richiedere, chiedere: request
+=su, alto, =in alto, salire, alzare: up
+giù, basso, =in basso, scendere, abbassare: down
+estrarre: deploy
+ritrarre: retract
+sinistra: left
+destra: right
+avanti: forward
+indietro, dietro: back
+successivo, successiva, prossimo, prossima: next
+precedente: previous
+=più vicino, =più vicina, vicino, vicina: closest
+attivare, accendere: on
+disattivare, spegnere: off
+alternare, commutare: toggle
+aumentare, =più: increase
+diminuire, ridurre, =meno: decrease
+reimpostare, ripristinare, azzerare: reset
+=tenere premuto: hold
+armi, arma: weapon
+sparare, fuoco, =fare fuoco: fire
+cannoni, cannone: gun
+gruppo: group
+missili, missile, razzi, razzo: missile
+lanciare, lancio: launch
+bersaglio, obiettivo, mirare: target
+agganciare, aggancio, bloccare: lock
+sganciare, sbloccare: unlock
+nemico, nemici, ostile, ostili: hostile
+alleato, alleati, amico, amici: friendly
+attaccante, attaccanti, aggressore: attacker
+esche, esca, flares: decoy
+chaff, disturbo: noise
+contromisure, contromisura: countermeasure
+energia, potenza: power
+scudi, scudo: shield
+motori, motore: engine
+propulsori, propulsore: thruster
+luci, luce: light
+fari, faro: headlight
+porte, porta, portelloni: door
+aprire: open
+chiudere: close
+quantico, quantica, quantum: quantum
+=salto quantico: quantum jump
+=viaggio quantico: quantum travel
+salto, saltare: jump
+=mappa stellare, =mappa galattica: star map
+mappa: map
+visuale, vista: view
+telecamera: camera
+guardare: look
+=guardare dietro: look behind
+libera, libero: free
+zoomare: zoom
+camminare: walk
+correre, scattare: sprint
+accovacciarsi, accucciarsi: crouch
+sdraiarsi, prono: prone
+ricaricare: reload
+=corpo a corpo, mischia: melee
+sporgersi: lean
+torcia: flashlight
+interagire, usare, interazione: interact
+riporre, rinfoderare: holster
+scansione, scansionare: scan
+estrazione, minare: mining
+recupero: salvage
+sedile: seat
+uscire: exit
+espellere, eiezione, espulsione: eject
+=pronto al volo: flight ready
+autodistruzione: self destruct
+clacson: horn
+nave, astronave: ship
+veicolo: vehicle
+=a piedi: on foot
+torretta: turret
+modalità: mode
+=di, =del, =della, =dei, =delle, =il, =la, =i, =gli, =le, =un, =una, =e, =o, =al, =alla, =ai, =mio, =mia: the
+`,
+  pt: `
+arfagem, arfar, inclinação: pitch
+guinada, guinar: yaw
+rolagem, rolar, rolamento: roll
+deslocamento, deslizar, metralhar: strafe
+lateral, lateralmente: lateral
+vertical: vertical
+horizontal: horizontal
+acelerador, aceleração, empuxo, propulsão: throttle
+velocidade: speed
+limitador: limiter
+=pós combustor, =pós combustão, turbo, impulso: boost
+freio, frear, frenagem, parar: brake
+=freio de mão: handbrake
+desacoplado, desacoplar: decoupled
+acoplado, acoplar: coupled
+cruzeiro: cruise
+=trem de pouso: landing gear
+pouso, pousar, aterrissagem, aterrissar: landing
+pedido, pedir, solicitar, solicitação: request
+cima, =para cima, subir, levantar: up
+baixo, =para baixo, descer, baixar, abaixar: down
+recolher: retract
+esquerda: left
+direita: right
+frente, =para frente, avançar: forward
+trás, =para trás: back
+próximo, próxima, seguinte: next
+anterior: previous
+=mais próximo, =mais próxima: closest
+ativar, ligar, acender: on
+desativar, desligar, apagar: off
+alternar: toggle
+aumentar, =mais: increase
+diminuir, reduzir, =menos: decrease
+redefinir, resetar, reiniciar: reset
+segurar, manter: hold
+armas, arma: weapon
+atirar, disparar, fogo: fire
+canhões, canhão: gun
+grupo: group
+mísseis, míssil, foguetes, foguete: missile
+lançar, lançamento: launch
+alvo, mirar: target
+travar, trava, bloquear: lock
+destravar, desbloquear: unlock
+inimigo, inimigos, hostil, hostis: hostile
+aliado, aliados, amigo, amigos: friendly
+atacante, atacantes, agressor: attacker
+iscas, isca, chamarizes, chamariz, flares: decoy
+chaff, ruído, interferência: noise
+contramedidas, contramedida: countermeasure
+energia, potência: power
+escudos, escudo: shield
+motores: engine
+propulsores, propulsor: thruster
+luzes, luz: light
+faróis, farol: headlight
+portas, porta: door
+abrir: open
+fechar: close
+quântico, quântica, quantum: quantum
+=salto quântico: quantum jump
+=viagem quântica: quantum travel
+salto, saltar, pular: jump
+=mapa estelar, =mapa das estrelas: star map
+mapa: map
+visão, vista: view
+câmera: camera
+olhar: look
+=olhar para trás: look behind
+livre: free
+andar, caminhar: walk
+correr: sprint
+agachar, agachado: crouch
+deitar, deitado: prone
+recarregar: reload
+=corpo a corpo: melee
+inclinar: lean
+lanterna: flashlight
+interagir, usar, interação: interact
+guardar, coldre: holster
+escanear, escaneamento, varredura: scan
+mineração, minerar: mining
+salvamento, sucata: salvage
+assento, cadeira: seat
+sair: exit
+ejetar, ejeção: eject
+=pronto para voo: flight ready
+autodestruição: self destruct
+buzina, buzinar: horn
+nave: ship
+veículo: vehicle
+=a pé: on foot
+torreta: turret
+modo: mode
+=de, =do, =da, =dos, =das, =o, =os, =as, =uma, =e, =ou, =para, =com, =meu, =minha, =na, =ao: the
+`,
+  pl: `
+pochylenie, pochył: pitch
+odchylenie: yaw
+przechylenie, przechył, beczka: roll
+=ruch boczny: strafe
+boczny, bocznie, =na boki: lateral
+pionowy, pionowo: vertical
+poziomy, poziomo: horizontal
+przepustnica, ciąg, =gaz: throttle
+prędkość, szybkość: speed
+ogranicznik: limiter
+dopalacz, turbo: boost
+hamulec, hamować, hamowanie, zatrzymać: brake
+=hamulec ręczny: handbrake
+odsprzężony, odsprzęganie: decoupled
+sprzężony: coupled
+tempomat, przelot: cruise
+podwozie: landing gear
+lądowanie, lądować, wylądować: landing
+prośba, poproś, poprosić, żądanie: request
+góra, =w górę, =do góry, górę: up
+dół, =w dół: down
+wysuń, wysunąć, wypuść, wypuścić: deploy
+schowaj, schować, chować: retract
+lewo, =w lewo, lewa, lewy: left
+prawo, =w prawo, prawa, prawy: right
+przód, =do przodu, naprzód: forward
+tył, =do tyłu: back
+następny, następna, następne, kolejny, kolejna, kolejne: next
+poprzedni, poprzednia, poprzednie: previous
+najbliższy, najbliższa, najbliższe: closest
+włącz, włączyć, zapal: on
+wyłącz, wyłączyć, zgaś: off
+przełącz, przełączyć, przełącznik: toggle
+zwiększ, zwiększyć, więcej: increase
+zmniejsz, zmniejszyć, mniej: decrease
+resetuj, zresetuj: reset
+przytrzymaj, trzymaj: hold
+broń, bronie, uzbrojenie: weapon
+strzelaj, strzał, strzelać, ogień: fire
+działa, działo, działka: gun
+grupa: group
+rakiety, rakieta, pociski, pocisk: missile
+wystrzel, odpal, wystrzelić, odpalić: launch
+cel, celuj, namierz, namierzanie: target
+zablokuj, zablokować, blokada: lock
+odblokuj, odblokować: unlock
+wróg, wrogowie, wrogi, wroga, wrogie: hostile
+sojusznik, sojusznicy, przyjaciel: friendly
+napastnik, atakujący: attacker
+flary, flara, wabiki, wabik: decoy
+zakłócanie, zagłuszanie: noise
+=środki przeciwdziałania, przeciwdziałanie: countermeasure
+energia, moc: power
+osłony, osłona, tarcze, tarcza: shield
+silniki, silnik: engine
+dysze: thruster
+światła, światło, oświetlenie: light
+reflektory, reflektor: headlight
+drzwi: door
+otwórz, otworzyć: open
+zamknij, zamknąć: close
+kwantowy, kwantowa, kwantowe: quantum
+=skok kwantowy: quantum jump
+=podróż kwantowa: quantum travel
+skok, skocz, skakać, skoczyć: jump
+=mapa gwiezdna, =mapa gwiazd: star map
+mapa: map
+widok: view
+kamera: camera
+patrz, patrzeć, rozglądanie: look
+=patrz do tyłu, =spójrz za siebie: look behind
+wolny, swobodny, swobodne: free
+przybliżenie: zoom
+chodź, chodzić, iść: walk
+bieg, biegnij: sprint
+kucnij, kucanie, przykucnij: crouch
+połóż, leżenie: prone
+przeładuj, przeładowanie: reload
+=walka wręcz, wręcz: melee
+wychyl, wychylenie: lean
+latarka: flashlight
+interakcja, użyj, używać: interact
+=schowaj broń: holster
+skanuj, skanowanie, skan: scan
+wydobycie, kopanie: mining
+odzysk, złomowanie: salvage
+fotel, siedzenie: seat
+wyjdź, wyjście, wysiądź: exit
+katapultuj, katapultowanie: eject
+=gotowy do lotu: flight ready
+autodestrukcja: self destruct
+klakson: horn
+statek: ship
+pojazd: vehicle
+=pieszo: on foot
+wieżyczka: turret
+tryb: mode
+=i, =lub, =do, =na, =w, =ze, =od, =mój, =moja: the
 `,
 };

@@ -7,7 +7,7 @@
 // - syn: words a player may write for a word of the actions' texts, from
 //   WordNet: words of the same sense ("halt" -> "stop") at weight 2, words
 //   of a wider sense ("stop" -> "brake": to brake is to stop) at weight 1;
-// - foreign: our own German, French and Spanish vocabulary (languages.js),
+// - foreign: our own vocabulary of other languages (languages.js),
 //   each word also under its stem (Snowball), which the matcher finds
 //   again by taking endings off a typed word;
 // - real: English words that a slip of the pen would take for one of the
@@ -19,7 +19,9 @@ import { LANGUAGES } from './languages.js';
 import { GLOSSARY, SENSES, STOP, FILLER, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS } from './glossary.js';
 import { fold, slipLimit, editDistance } from './normalise.js';
 
-const STEMMERS = { de: 'german', fr: 'french', es: 'spanish' };
+// Snowball has no Polish: its words stand as written, endings taken off
+// by the matcher.
+const STEMMERS = { de: 'german', fr: 'french', es: 'spanish', it: 'italian', pt: 'portuguese', pl: '' };
 // A word of WordNet that stands for more actions' words than this says
 // too little to be worth a place.
 const MOST_TARGETS = 3;
@@ -101,6 +103,10 @@ function realWords(words, vocab, syn) {
   return [...out].sort().join(' ');
 }
 
+function english(word) {
+  return ['n', 'v', 'a', 'r'].some((pos) => senses(word, pos).length > 0);
+}
+
 function deletes(word) {
   const out = [];
   for (let i = 0; i < word.length; i++) out.push(word.slice(0, i) + word.slice(i + 1));
@@ -112,7 +118,7 @@ function deletes(word) {
 function foreignTables() {
   const out = {};
   for (const [lang, text] of Object.entries(LANGUAGES)) {
-    const stemmer = snowball.newStemmer(STEMMERS[lang]);
+    const stemmer = STEMMERS[lang] ? snowball.newStemmer(STEMMERS[lang]) : { stem: (w) => w };
     const words = {};
     const phrases = {};
     for (const line of text.trim().split('\n')) {
@@ -123,9 +129,11 @@ function foreignTables() {
         if (!key) continue;
         if (key.includes(' ')) { phrases[key] = right; continue; }
         if (only) { words['=' + key] = right; continue; }
-        // The matcher takes endings off a typed word until it meets a key.
+        // The matcher takes endings off a typed word until it meets a key;
+        // a stem that is an English word ("spar" of "sparare") would take
+        // that word ("spare") for this one.
         for (const k of [key, fold(stemmer.stem(key))]) {
-          if (k === key || k.length >= 4) words[k] ??= right;
+          if (k === key || k.length >= 4 && !english(k)) words[k] ??= right;
         }
       }
     }

@@ -9,7 +9,7 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, ENDINGS,
+  JOINED, GLOSSARY, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
@@ -20,6 +20,7 @@ var FOREIGN = 0.9;
 var SLIP = 0.8;
 var FAR_SLIP = 0.7;
 var CLIPPED = 0.72;
+var ONE_CLIPPED = 0.85;
 
 // Lower case, accents dropped, the letters of other alphabets spelt out.
 export function fold(text) {
@@ -27,7 +28,8 @@ export function fold(text) {
   // Most texts are plain ASCII: no accents to take off.
   if (!/[^\x00-\x7f]/.test(text)) return text.toLowerCase();
   return text
-    .replace(/\u00df/g, 'ss').replace(/[\u0153\u0152]/g, 'oe').replace(/[\u00e6\u00c6]/g, 'ae')
+    .replace(/\u00df/g, 'ss').replace(/[\u0141\u0142]/g, 'l').replace(/[\u0153\u0152]/g, 'oe')
+    .replace(/[\u00e6\u00c6]/g, 'ae')
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 // Letters and digits only: the form in which names are compared outright.
@@ -95,9 +97,21 @@ function plainOf(text) {
   var t = ' ' + fold(text).replace(/\b[a-z](?:\.[a-z])+\.?(?![a-z])/g, function (m) { return m.replace(/\./g, ''); }) + ' ';
   t = t.replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/&/g, ' and ')
     .replace(/(\d)(st|nd|rd|th)\b/g, '$1').replace(/([a-z])(\d)/g, '$1 $2').replace(/(\d)([a-z])/g, '$1 $2');
+  // "l-r", "up-dn": two ends of a direction joined by a dash are a pair,
+  // as with a slash; any other dash only parts words.
+  t = t.replace(/\b([a-z]{1,5})-([a-z]{1,5})\b/g, function (m, a, b) { return endsOfPair(a, b) ? a + '/' + b : m; });
   t = t.replace(/[^a-z0-9\/]+/g, ' ');
   return t.replace(JOINED, function (m) { return m.replace(' ', '').replace(/glass$/, 'glas'); }).trim();
 }
+
+// Whether two words are the opposite ends of one direction ("l", "r").
+function endsOfPair(a, b) {
+  var x = senseOf(a), y = senseOf(b);
+  return !!(x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr|amt|io)$/.test(x[0]));
+}
+
+// Letters of a side or an end that stand alone at the end of a wording.
+var LONE_ENDS = { l: 1, r: 1, u: 1, d: 1 };
 
 // The most words of a wording that are read.
 var MOST_WORDS = 16;
@@ -186,6 +200,9 @@ function readPairs(text) {
     if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr)$/.test(x[0])) {
       return ' ' + (PAIR_LETTERS[a] || GLOSSARY[a] || a) + ' ' + (PAIR_LETTERS[b] || GLOSSARY[b] || b) + ' ';
     }
+    // "zoom in/out", "convergence near/far": both ends of an amount are
+    // the whole range, which is the thing itself.
+    if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(amt|io)$/.test(x[0])) return ' ';
     return m;
   }
 }
@@ -195,6 +212,8 @@ function readPairs(text) {
 export function makeReader(words) {
   words = words || {};
   var lemma = words.lemma || {}, syn = words.syn || {}, foreign = words.foreign || {};
+  // The languages of our own vocabulary, in the order they are tried.
+  var LANGS = Object.keys(foreign);
   // English words a slip of the pen would take for an action's word:
   // "around" is no slip for "ground".
   var real = setOf(words.real);
@@ -224,7 +243,7 @@ export function makeReader(words) {
 
   // The words of another language that a word stands for, or null.
   function foreignOf(w, lang) {
-    var langs = lang ? [lang] : ['de', 'fr', 'es'];
+    var langs = lang ? [lang] : LANGS;
     for (var i = 0; i < langs.length; i++) {
       var table = foreign[langs[i]] && foreign[langs[i]].words;
       if (!table) continue;
@@ -271,13 +290,19 @@ export function makeReader(words) {
     }
     if (out.length) return out;
     if (/^[a-z]{3,}$/.test(w)) {
+      var seen = {};
       for (i = 0; i < surfaces.length; i++) {
         s = surfaces[i];
-        if (clippedFrom(w, s)) out.push([known[s], CLIPPED, 'clipped']);
+        // A clip of a glossary word is what the glossary says ("nrst": closest).
+        var to = GLOSSARY[s] && GLOSSARY[s].indexOf(' ') < 0 ? GLOSSARY[s] : known[s];
+        if (!seen[to] && clippedFrom(w, s)) { seen[to] = 1; out.push([to, CLIPPED, 'clipped']); }
       }
+      // A clip that only one word fits ("gmbl") is nearly as sure as the word.
+      if (out.length === 1) out[0][1] = ONE_CLIPPED;
       // A clipped word of sense ("ptch", "prvs") when it is the only one.
-      if (!out.length) for (s in SENSES) if (s.length >= 5 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
-      if (out.length > 4) return [];
+      if (!out.length) for (s in SENSES) if (s.length >= 4 && clippedFrom(w, s)) out.push([s, CLIPPED, 'clipped']);
+      // A clip of many words ("mod") is left to the other words to decide.
+      if (out.length > 8) return [];
     }
     return out;
   }
@@ -310,7 +335,7 @@ export function makeReader(words) {
     var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false };
     if (!strict) {
       // Phrases of another language go first ("train d'atterrissage").
-      var langs = lang ? [lang] : ['de', 'fr', 'es'];
+      var langs = lang ? [lang] : LANGS;
       for (var l = 0; l < langs.length; l++) {
         var phrases = foreign[langs[l]] && foreign[langs[l]].phrases;
         for (var p in phrases || {}) {
@@ -329,6 +354,13 @@ export function makeReader(words) {
       out.variants.push(variant(texts[t], strict, lang, out));
       out.variants[t].role = roles[t];
     }
+    // "turn the ship left and right", "fly forwards and backwards": a verb
+    // of motion with a direction is also read as the motion it makes.
+    var moved = strict ? '' : motionOf(texts[0], out.variants[0].senses);
+    if (moved) {
+      out.variants.push(variant(moved, strict, lang, out));
+      out.variants[out.variants.length - 1].role = 'motion';
+    }
     // The setting the wording speaks of, in a hint or in its words.
     out.said = out.setting || out.variants[0].setting;
     return out;
@@ -337,12 +369,18 @@ export function makeReader(words) {
   function variant(text, strict, lang, out) {
     // A wording of more words than this is read as far as that.
     var list = text.split(' ').slice(0, strict ? undefined : MOST_WORDS), toks = [], senses = {}, nums = [], setting = '', canon = [];
-    var sure = true, taken = {};
+    var sure = true, taken = {}, doing = '', upDown = false;
     var vertical = '';
     if (!strict) {
       // A sentence's small words say little ("put the wheels down"), and
       // "turn ... on" is "on"; but a wording of small words only keeps them.
-      var kept = list.filter(function (w) { return w && !FILLER[w] && !(PHRASAL[w] && /\b(on|off)\b/.test(text)); });
+      // "group one" is a number; "the one I'm aiming at" is not.
+      var kept = list.filter(function (w, at) {
+        var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]];
+        // A part of the device among the words ("twist yaw") says where, not what.
+        var part = DEVICE_PARTS[w] && !known[w] && !lemma[w];
+        return w && (!FILLER[w] || counted) && !part && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
+      });
       if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }
     }
     for (var i = 0; i < list.length; i++) {
@@ -351,7 +389,10 @@ export function makeReader(words) {
       var foreignWords = null;
       if (!strict && lang) foreignWords = foreignOf(w, lang);
       if (!foreignWords && !strict && !isKnown(w)) foreignWords = foreignOf(w, '') || compoundOf(w, lang);
-      var glossed = !foreignWords && GLOSSARY[w];
+      // "lean l", "steer r": a side's letter after the words is that side.
+      var lone = !strict && !lang && LONE_ENDS[w] && i === list.length - 1 && i > 0;
+      if (lone) foreignWords = null;
+      var glossed = lone ? PAIR_LETTERS[w] : !foreignWords && GLOSSARY[w];
       if (foreignWords || glossed) {
         var more = plainWords(foreignWords ? foreignWords[0] : glossed).split(' ');
         if (foreignWords) { out.foreign = out.foreign || foreignWords[1]; sure = false; }
@@ -362,6 +403,14 @@ export function makeReader(words) {
         }
         continue;
       }
+      if (i === 0 && !strict && DOING[w] && list.length > 1) {
+        // Read as itself, never as a clip of another word ("send").
+        doing = baseOf(w);
+        canon.push(doing);
+        taken[doing] = true;
+        toks.push({ w: doing, opts: [[doing, SURE, 'own']] });
+        continue;
+      }
       take(w, SURE);
     }
     function take(word, share) {
@@ -370,12 +419,15 @@ export function makeReader(words) {
       if (/^\d+$/.test(word)) { nums.push(String(Number(word))); canon.push(String(Number(word))); return; }
       if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); return; }
       var sense = SENSES[word];
-      // A slip in a word of sense ("rigth"), when it is the only near word.
+      // A slip in a word of sense ("rigth") or a clipped one ("frnt",
+      // "unlk"), when every near word says the same.
       if (!sense && !strict && !known[word] && !GLOSSARY[word]) {
-        var near = word.length >= 5 && !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
-        if (near.length === 1 && SENSES[near[0][0]]) { sense = SENSES[near[0][0]]; sure = false; }
+        var near = !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
+        sense = near.length ? oneSense(near) : null;
+        if (sense) sure = false;
       }
       if (VERTICAL_TOO[word]) vertical = VERTICAL_TOO[word];
+      if (word === 'up' || word === 'down') upDown = true;
       if (sense) {
         (senses[sense[0]] = senses[sense[0]] || {})[sense[1]] = true;
         canon.push(word);
@@ -387,10 +439,26 @@ export function makeReader(words) {
       if (share < 1) readings = readings.map(function (r) { return [r[0], r[1] * share, r[2]]; });
       if (readings[0][2] !== 'own' || !known[readings[0][0]] && !strict) sure = false;
       if (readings.length > 1 && readings[0][2] === 'own' && !known[readings[0][0]]) readings = readings.slice(1);
+      // A word said twice ("gear landing": the glossary's gear is the
+      // landing gear) is read once.
+      if (!strict && taken[readings[0][0]]) return;
       canon.push(readings[0][0]);
       taken[readings[0][0]] = true;
-      toks.push({ w: readings[0][0], opts: readings });
+      // A word the reader cannot place at all.
+      var unknown = !strict && readings.length === 1 && readings[0][2] === 'own' && !known[readings[0][0]];
+      toks.push({ w: readings[0][0], opts: readings, unknown: unknown, vertical: !!VERTICAL_TOO[word], at: i });
     }
+    // An unknown word before a known one says which of it ("the big guns",
+    // "distortion guns"): it may name another thing than the actions' own.
+    for (var u = 0; u + 1 < toks.length; u++) {
+      if (toks[u].unknown && !toks[u + 1].unknown && toks[u + 1].at === toks[u].at + 1) toks[u].modifier = true;
+    }
+    // A verb of doing that opens the wording says to do what follows.
+    if (doing && toks.length > 1 && toks[0].w === doing) {
+      toks[0].doing = true;
+      toks[0].modifier = false;
+    }
+    if (!strict) joinCompounds(toks, canon);
     var folded = {};
     for (var cls in senses) {
       var vals = Object.keys(senses[cls]).sort();
@@ -400,11 +468,28 @@ export function makeReader(words) {
       folded[cls] = 't';
     }
     if (folded.sw === 'on,off') folded.sw = 't';
+    // "Gimbal lock toggle": a lock that is toggled is locked and unlocked.
+    if (folded.sw === 't' && folded.lk) folded.lk = 't';
     if (vertical && !folded.ud) folded.vud = vertical;
+    if (upDown && folded.ud) folded.upDown = true;
     // "pitch up/down", "roll L/R": the ends of a rotation are that rotation.
     if (folded.rot && folded.rot.length === 1 && folded.ori && !strict) delete folded.ori;
     if (!sure) out.loose = true;
     return { toks: toks, senses: folded, nums: nums.sort().join(' '), setting: setting, canon: sure ? canon.join(' ') : '' };
+  }
+
+  // Two words the actions write as one ("spc brk": spacebrake; "look
+  // freely": freelook) are one.
+  function joinCompounds(toks, canon) {
+    for (var i = 0; i + 1 < toks.length; i++) {
+      var whole = toks[i].w + toks[i + 1].w;
+      if (!known[whole]) whole = toks[i + 1].w + toks[i].w;
+      if (!known[whole] || whole.length < 6) continue;
+      var share = Math.min(toks[i].opts[0][1], toks[i + 1].opts[0][1]);
+      var at = canon.indexOf(toks[i].w);
+      if (at >= 0 && canon[at + 1] === toks[i + 1].w) canon.splice(at, 2, known[whole]);
+      toks.splice(i, 2, { w: known[whole], opts: [[known[whole], share, share < 1 ? 'joined' : 'own']] });
+    }
   }
 
   function isKnown(w) {
@@ -426,7 +511,8 @@ export function makeReader(words) {
 
   // The form's language: one whose words fill a good part of its boxes.
   function languageOf(texts) {
-    var count = { de: 0, fr: 0, es: 0 }, filled = 0;
+    var count = {}, filled = 0;
+    for (var c = 0; c < LANGS.length; c++) count[LANGS[c]] = 0;
     for (var i = 0; i < texts.length; i++) {
       if (!texts[i]) continue;
       filled++;
@@ -455,6 +541,36 @@ export function makeReader(words) {
   return { analyse: analyse, learn: learn, languageOf: languageOf };
 }
 
+// A wording's verb of motion put as the motion it makes along the
+// direction the wording gives ("tilt ... sideways": roll), or ''.
+var AXIS_OF = { lr: 'h', ud: 'v', fb: 'l' };
+function motionOf(text, senses) {
+  var list = text.split(' ');
+  // "point the nose up": the motion is said already; the verb says nothing more.
+  if (senses.rot) {
+    for (var k = 0; k < list.length; k++) if (MOTIONS[list[k]]) return list.slice(0, k).concat(list.slice(k + 1)).join(' ');
+    return '';
+  }
+  var axis = senses.ori;
+  for (var cls in AXIS_OF) if (senses[cls] && senses[cls].length === 1) axis = axis || AXIS_OF[cls];
+  if (!axis) return '';
+  for (var i = 0; i < list.length; i++) {
+    var motion = MOTIONS[list[i]] && MOTIONS[list[i]][axis];
+    if (motion) return list.slice(0, i).concat(motion, list.slice(i + 1)).join(' ');
+  }
+  return '';
+}
+
+// The one sense all near words of a word say, or null.
+function oneSense(near) {
+  var first = SENSES[near[0][0]];
+  for (var i = 0; first && i < near.length; i++) {
+    var s = SENSES[near[i][0]];
+    if (!s || s[0] !== first[0] || s[1] !== first[1]) return null;
+  }
+  return first;
+}
+
 function setOf(text) {
   var out = {}, list = String(text || '').split(' ');
   for (var i = 0; i < list.length; i++) if (list[i]) out[list[i]] = true;
@@ -476,27 +592,33 @@ export function senseAgreement(a, b, literal) {
   // means a direction. But "up" alone is no "Increase".
   if (literal) a = a.vud ? Object.assign({}, a, { vud: undefined }) : a;
   else if (a.ud && !a.amt && b.amt && !b.ud) a = Object.assign({}, a, { amt: a.ud === 'u' ? '+' : '-', ud: undefined });
+  // And an action's "power up" is more power: "laser pwr +" (but its
+  // "bottom" is a place).
+  else if (a.amt && a.amt !== 't' && !a.ud && b.ud && !b.amt && !b.ori && b.upDown) b = Object.assign({}, b, { amt: b.ud === 'u' ? '+' : '-', ud: undefined });
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });
-  var agree = 0, lone = 0, loneB = 0, cls;
+  var agree = 0, lone = 0, loneB = 0, toggle = 0, cls;
   for (cls in a) {
-    if (a[cls] === undefined) continue;
+    if (a[cls] === undefined || cls === 'upDown') continue;
     if (b[cls] === undefined) {
       if (END_OF[cls] && b.ori === END_OF[cls]) return null;
-      lone++;
+      // "lights on and off": a toggle of a thing that has no on or off
+      // is the thing.
+      if (a[cls] === 't' && (cls === 'sw' || cls === 'lk' || cls === 'oc')) toggle++;
+      else lone++;
     } else if (a[cls] !== b[cls]) {
       return null;
     } else {
       agree++;
     }
   }
-  var toggle = 0;
   for (cls in b) {
-    if (b[cls] === undefined || a[cls] !== undefined) continue;
+    if (b[cls] === undefined || a[cls] !== undefined || cls === 'upDown') continue;
     if (END_OF[cls] && a.ori === END_OF[cls]) return null;
-    // A thing named without a word of on or off is toggled ("landing gear").
-    if (cls === 'sw' && b.sw === 't') toggle++;
+    // A thing named without a word of on or off is toggled ("landing gear",
+    // "gimbal": the gimbal lock toggle).
+    if (b[cls] === 't' && (cls === 'sw' || cls === 'lk' || cls === 'oc')) toggle++;
     else loneB++;
   }
   return [agree, lone, loneB, toggle];

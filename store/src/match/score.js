@@ -18,6 +18,8 @@ import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './norma
 // next different action by this margin; otherwise the player picks.
 var ACCEPT = 0.68;
 var MARGIN = 0.07;
+// What the words alone must reach, before the form's setting adds its part.
+var WORDS_ACCEPT = 0.64;
 // How much the form's setting (ship, on foot, ...) adds to a candidate.
 var SETTING_BONUS = 0.12;
 // How far behind the same action in the form's own setting may be and
@@ -25,10 +27,19 @@ var SETTING_BONUS = 0.12;
 var SAME_THING = 0.2;
 // What the words before a bracket score alone is worth next to the whole.
 var CORE_SHARE = 0.92;
+// What a verb of motion read as its motion ("turn left": yaw) is worth
+// next to the words as written.
+var MOTION_SHARE = 0.9;
 // What a whole axis gains over a half axis on an axis box.
 var AXIS_PREFERENCE = 0.08;
 // The least a typed word weighs.
 var TYPED_FLOOR = 4;
+// What a word of an action's group is worth next to a word of its name.
+var MENU_SHARE = 0.6;
+// What a verb of doing that opens a wording weighs.
+var DOING_WEIGHT = 1.5;
+// What a word no action has weighs.
+var UNKNOWN_WEIGHT = 5.5;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
 var SENSE_WEIGHT = 2.2;
 // The most of a box's text that is read, in characters.
@@ -86,7 +97,10 @@ export function makeMatcher(DATA) {
       note(firstTier, compact(ch.label), entry);
       note(firstTier, compact(texts.name), entry);
       // An action name in several maps (v_pitch) stands for the first: the ship's.
-      if (!ch.invert && !firstTier[compact(ch.action)]) note(firstTier, compact(ch.action), entry);
+      // A one-word action name ("zoom", the on-foot aim) is a word like
+      // any other, read with the rest: only a name of several words names
+      // the action.
+      if (!ch.invert && /_/.test(ch.action) && !firstTier[compact(ch.action)]) note(firstTier, compact(ch.action), entry);
       var alias = ch.alias || [];
       for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
       if (ch.game) note(secondTier, compact(ch.game), entry);
@@ -98,8 +112,18 @@ export function makeMatcher(DATA) {
         if (!own) own = Object.assign({}, an.senses);
         an.key = compact(texts.all[t]);
         an.words = an.toks.map(function (tok) { return tok.w; });
-        for (var sn in own) if (an.senses[sn] === undefined) an.senses[sn] = own[sn];
+        // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
+        // say which menu, not what the action does.
+        if (t === 1) {
+          an.menu = {};
+          for (w = 0; w < an.words.length; w++) if (entry.texts[0].words.indexOf(an.words[w]) < 0) an.menu[an.words[w]] = 1;
+        }
+        var bare = Object.assign({}, an.senses), copied = false;
+        for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
         entry.texts.push(an);
+        // The short form as it stands, too, for a wording of just its
+        // words ("Energie auf Waffen": power to weapons).
+        if (copied && t >= 2 && an.words.length) entry.texts.push({ key: an.key, words: an.words, senses: bare, nums: an.nums, toks: an.toks, bare: true });
         if (an.canon) note(t < 2 ? firstTier : secondTier, '~' + an.canon, entry);
         for (w = 0; w < an.words.length; w++) {
           if (!seen[an.words[w]]) { seen[an.words[w]] = 1; df[an.words[w]] = (df[an.words[w]] || 0) + 1; }
@@ -160,7 +184,12 @@ export function makeMatcher(DATA) {
 
   function typedWeight(tok) {
     var wt = TYPED_FLOOR;
-    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, weight(tok.opts[k][0]));
+    // A word no action has and no table knows ("galaxy", "freely") is
+    // a description's colour: it costs what a common word costs.
+    // Unless it says which of a thing: "the big guns" are not the guns.
+    if (tok.modifier) return weight(tok.w);
+    if (tok.doing) return DOING_WEIGHT;
+    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, df[tok.opts[k][0]] ? weight(tok.opts[k][0]) : UNKNOWN_WEIGHT);
     return wt;
   }
 
@@ -172,11 +201,13 @@ export function makeMatcher(DATA) {
     }
     // Words of sense alone ("up") are read as written.
     var senses = senseAgreement(typed.senses, key.senses, !typed.toks.length);
-    if (!senses) return 0;
-    var num = 0, den = 0, used = [], i, j, k;
+    if (!senses || key.bare && senses[1]) return 0;
+    var num = 0, den = 0, used = [], last = -1, i, j, k;
     for (i = 0; i < typed.toks.length; i++) {
       // A word of the player's that the key lacks always costs: "select
       // missile" is not "missile". It weighs as the rarest of its readings.
+      // "raise the landing gear": the word of height said the direction.
+      if (typed.toks[i].vertical && key.senses.ud && !key.senses.amt && typed.senses.vud) continue;
       var opts = typed.toks[i].opts, wt = typedWeight(typed.toks[i]), best = 0, at = -1;
       den += wt;
       for (j = 0; j < key.words.length; j++) {
@@ -185,12 +216,19 @@ export function makeMatcher(DATA) {
           if (opts[k][0] === key.words[j] && opts[k][1] > best) { best = opts[k][1]; at = j; }
         }
       }
+      // A short form as it stands is read in its own order.
+      if (key.bare && (at < 0 || at < last)) return 0;
+      last = at;
       if (at >= 0) {
         used[at] = true;
+        if (key.menu && key.menu[key.words[at]]) best *= MENU_SHARE;
         num += best * (wt + weight(key.words[at]));
       }
     }
-    for (j = 0; j < key.words.length; j++) den += weight(key.words[j]);
+    for (j = 0; j < key.words.length; j++) {
+      if (key.bare && !used[j]) return 0;
+      den += weight(key.words[j]);
+    }
     if (key.nums && !typed.nums) den += SENSE_WEIGHT;
     if (typed.nums && typed.nums === key.nums) { num += 2 * SENSE_WEIGHT; den += 2 * SENSE_WEIGHT; }
     num += 2 * SENSE_WEIGHT * senses[0];
@@ -257,6 +295,7 @@ export function makeMatcher(DATA) {
       for (v = 1; v < scores.length; v++) {
         var one = scores[v][order[k]] || 0;
         if (analysis.variants[v].role === 'core') sc = Math.max(sc, one * CORE_SHARE);
+        else if (analysis.variants[v].role === 'motion') sc = Math.max(sc, one * MOTION_SHARE);
         else { sum += one; alts++; }
       }
       if (alts) sc = Math.max(sc, sum / alts);
@@ -267,7 +306,7 @@ export function makeMatcher(DATA) {
       if (kind === 'axis' && pick.kind === 'axis' && !oneEnd(analysis.variants[0].senses)) sc += AXIS_PREFERENCE;
       // A wording that says where ("boost (ground vehicle)") decides it.
       var near = !analysis.said ? affinity(pick, setting) : !pick.ctx ? 0.5 : pick.ctx === analysis.said ? 1 : 0;
-      out.push({ choice: pick, score: sc + SETTING_BONUS * near, near: near });
+      out.push({ choice: pick, score: sc + SETTING_BONUS * near, near: near, words: sc });
     }
     out.sort(function (x, y) { return y.score - x.score; });
     return out;
@@ -379,12 +418,30 @@ export function makeMatcher(DATA) {
       var any = decide(ranked(analysis, '', setting, false));
       return any && !fits(any.kind, kind) ? { choice: any, status: 'unmatched' } : null;
     }
+    // A guess in a setting the form is not about, which the wording does
+    // not name either ("primary weapons" on a pilot's stick: the on-foot
+    // weapon), is shown for the player to confirm.
+    // (One it names, "torch" for the flashlight, stays a guess.)
+    if (main && pick.ctx && pick.ctx !== main && !analysis.said && !(RELATED[main] && RELATED[main][pick.ctx]) &&
+      !namesIt(pick, text, whole)) {
+      return { choice: pick, status: 'unmatched' };
+    }
     if (wantInvert) {
       // The inverted twin of the axis, when the game has an invert option for it.
       var twin = byLabel[pick.label + ' (inverted)'];
       if (twin) pick = twin;
     }
     return { choice: pick, status: 'guess' };
+  }
+
+  // Whether a wording, as written or as read, is one of a choice's names.
+  function namesIt(ch, text, whole) {
+    var lists = [firstTier[compact(text)], secondTier[compact(text)]];
+    if (whole.canon) lists.push(firstTier['~' + whole.canon], secondTier['~' + whole.canon]);
+    for (var i = 0; i < lists.length; i++) {
+      for (var j = 0; lists[i] && j < lists[i].length; j++) if (lists[i][j].choice === ch) return true;
+    }
+    return false;
   }
 
   // A guess of an action in another setting than the form's, when the
@@ -401,7 +458,9 @@ export function makeMatcher(DATA) {
 
   // The best of a ranked list when it scores well and clearly beats the next.
   function decide(list) {
-    if (!list.length || list[0].score < ACCEPT) return null;
+    // The words must fit well enough by themselves: the form's setting
+    // chooses between settings, it does not make a weak fit a guess.
+    if (!list.length || list[0].score < ACCEPT || list[0].words < WORDS_ACCEPT) return null;
     // The same action in the setting the form is about goes first when its
     // words fit nearly as well: on a ship's form, "fire weapons" is the
     // ship's guns.
