@@ -156,6 +156,19 @@ void formRoute(const HttpRequest& req, HttpResponse& res) {
   jsonOut(res, 200, Json{{"saved", *saved}});
 }
 
+// The blank form's bytes for the page to fill in itself. The copy in the
+// Forms folder is the one sent, so a form once fetched still comes offline.
+void blankFormRoute(const HttpRequest& req, HttpResponse& res) {
+  std::string kit;
+  if (!readJSON(req, {{"Kit", &kit}})) return jsonError(res, 400, "bad request");
+  auto saved = formPath(kit);
+  if (!saved) return jsonError(res, 400, formFailureText(saved.error(), saved.errorKind()));
+  if (!fileBody(res, *saved)) return jsonError(res, 400, "Could not read the blank form " + *saved + ".");
+  res.status = 200;
+  res.setHeader("Content-Type", "application/pdf");
+  res.setHeader("Cache-Control", "no-store");
+}
+
 void siteRoute(const HttpRequest& req, HttpResponse& res) {
   std::string page;
   if (!readJSON(req, {{"Page", &page}}) || !storePages.contains(page))
@@ -229,5 +242,6 @@ Result<std::string> formPath(const std::string& key) {
 void registerStore(Router& router, const Guard& guard) {
   router.addSubtree("/gen/", guard(genRoute));
   router.add("/api/form", guard(formRoute));
+  router.add("/api/blankform", guard(blankFormRoute));
   router.add("/api/site", guard(siteRoute));
 }

@@ -59,5 +59,6 @@ Result<generatorScript> generator(const std::string& kit);
 /// not send a PDF" (kind WrongAnswer), or the write's error.
 Result<std::string> formPath(const std::string& key);
 
-/// Registers "/gen/", "/api/form" and "/api/site", each behind the guard.
+/// Registers "/gen/", "/api/form", "/api/blankform" (the form's bytes) and
+/// "/api/site", each behind the guard.
 void registerStore(Router& router, const Guard& guard);

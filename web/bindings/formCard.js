@@ -7,6 +7,9 @@ import { call, esc, say } from '../api/call.js';
 import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
 import { choose, conflictText, countRows, kindsOf, misfit, misfitText, optionText, optionsFor, profileBase, shown, stateOf, summaryText, tagOf } from './review.js';
 import { hasPdfHeader } from './pdf-header.js';
+import { chartFileName, showChart } from '../chart/chart-view.js';
+import { previewDevices } from './kit-bindings.js';
+import { foundKits } from './kits.js';
 import { filesChanged, on, shared } from './state.js';
 
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
@@ -49,6 +52,7 @@ export function formMarkup() {
         '<button type="button" class="primary" id="scInstall">Install into Star Citizen</button>' +
         '<button type="button" id="scSave">Save XML file</button>' +
         '<button type="button" id="scOpen">Open that folder</button>' +
+        '<button type="button" id="scPreview">Preview on my devices</button>' +
       '</div>' +
       '<div class="scLine" id="scResult" hidden></div>' +
     '</div>' +
@@ -297,6 +301,15 @@ async function install() {
   }
 }
 
+// The chart of the layout under review, drawn on the pictures of the
+// devices plugged in, before anything is installed.
+function preview() {
+  if (!current) return;
+  const devices = previewDevices(current.kit, current.gen, current.rows, foundKits().have);
+  const subject = current.kit.name + ' form';
+  showChart({ subject, devices, fileName: chartFileName(subject), hint: 'What this form binds, before you install it.' });
+}
+
 async function openFolder() {
   const target = chosenInstall();
   if (!target) return;
@@ -359,6 +372,7 @@ export function wireForm() {
   $('scSave').addEventListener('click', saveXml);
   $('scInstall').addEventListener('click', install);
   $('scOpen').addEventListener('click', openFolder);
+  $('scPreview').addEventListener('click', preview);
   on('installs', fillTargets);
   fillTargets();
 }

@@ -6,29 +6,38 @@
 export const STORE_HOST = 'halvorn.com';
 export const SITE = 'https://' + STORE_HOST + '/';
 
+// `slots`: the game device (js1, js2, gp1) of each of the kit's devices and
+// the device profiles (pictures) it may be, the first when none is seen.
 // Order matters: display order, and the tie-break when two kits read a form
 // equally well.
 export const KITS = [
   { id: 'x56', name: 'Logitech X56 HOTAS', sub: '', gen: 'x56', api: 'HVX56', page: 'starcitizen.html',
-    forms: [['x56', 'blank form']], prof: ['x56stick', 'x56throttle'] },
+    forms: [['x56', 'blank form']], prof: ['x56stick', 'x56throttle'],
+    slots: { js1: ['x56stick'], js2: ['x56throttle'] } },
   { id: 'solr2', name: 'Thrustmaster SOL-R 2 HOSAS', sub: 'Two SOL-R flight sticks', gen: 'solr2', api: 'HVSOLR2',
-    page: 'starcitizen2.html', forms: [['solr2', 'blank form']], prof: ['solrR', 'solrL'] },
+    page: 'starcitizen2.html', forms: [['solr2', 'blank form']], prof: ['solrR', 'solrL'],
+    slots: { js1: ['solrR'], js2: ['solrL'] } },
   { id: 'solr4', name: 'Thrustmaster SOL-R 4 HOTAS', sub: 'SOL-R stick and SOL-R 6 throttle', gen: 'solr4', api: 'HVSOLR4',
-    page: 'starcitizen4.html', forms: [['solr4', 'blank form']], prof: ['solr6'] },
+    page: 'starcitizen4.html', forms: [['solr4', 'blank form']], prof: ['solr6'],
+    slots: { js1: ['solrR', 'solrL'], js2: ['solr6'] } },
   { id: 'gpro', name: 'Logitech G PRO Flight Yoke', sub: '', gen: 'gpro', api: 'HVGPRO', page: 'starcitizen3.html',
-    forms: [['gpro', 'blank form']], prof: ['gpro'] },
+    forms: [['gpro', 'blank form']], prof: ['gpro'], slots: { js1: ['gpro'] } },
   { id: 'gamepad', name: 'Xbox or PS5 controller', sub: '', gen: 'gamepad', api: 'HVPAD', page: 'starcitizen5.html',
-    forms: [['xbox', 'Xbox form'], ['ps5', 'PS5 form']], prof: ['xbox', 'ps5'] },
+    forms: [['xbox', 'Xbox form'], ['ps5', 'PS5 form']], prof: ['xbox', 'ps5'],
+    slots: { gp1: ['xbox', 'ps5'] } },
   { id: 't16-hosas', name: 'Thrustmaster T.16000M dual sticks', sub: 'HOSAS, optional TFRP pedals', gen: 't16-hosas',
-    api: 'HVT16', page: 'starcitizen8.html', forms: [['t16-hosas', 'blank form']], prof: ['t16r', 't16l'] },
+    api: 'HVT16', page: 'starcitizen8.html', forms: [['t16-hosas', 'blank form']], prof: ['t16r', 't16l'],
+    slots: { js1: ['t16r'], js2: ['t16l'] } },
   { id: 't16-hotas', name: 'Thrustmaster T.16000M + TWCS throttle', sub: 'HOTAS, optional TFRP pedals', gen: 't16-hotas',
-    api: 'HVT16T', page: 'starcitizen8.html', forms: [['t16-hotas', 'blank form']], prof: ['twcs'] },
+    api: 'HVT16T', page: 'starcitizen8.html', forms: [['t16-hotas', 'blank form']], prof: ['twcs'],
+    slots: { js1: ['t16r', 't16l'], js2: ['twcs'] } },
   { id: 'vp-hotas', name: 'VIRPIL CDT-AeroMax + VMAX Prime', sub: 'HOTAS: AeroMax stick and VMAX Prime throttle',
     gen: 'vp-hotas', api: 'HVVPH', page: 'starcitizen11.html', forms: [['vp-hotas', 'blank form']], prof: ['vmax'],
-    lay: 'VIRPIL_HOTAS' },
+    lay: 'VIRPIL_HOTAS', slots: { js1: ['vpAeroR', 'vpAeroRZ', 'vpAeroL', 'vpAeroLZ'], js2: ['vmax'] } },
   { id: 'vp-hosas', name: 'VIRPIL CDT-AeroMax dual sticks', sub: 'HOSAS: AeroMax R and L (or RZ and LZ)',
     gen: 'vp-hosas', api: 'HVVPS', page: 'starcitizen11.html', forms: [['vp-hosas', 'blank form']],
-    prof: ['vpAeroR', 'vpAeroL', 'vpAeroRZ', 'vpAeroLZ'], lay: 'VIRPIL_HOSAS' },
+    prof: ['vpAeroR', 'vpAeroL', 'vpAeroRZ', 'vpAeroLZ'], lay: 'VIRPIL_HOSAS',
+    slots: { js1: ['vpAeroR', 'vpAeroRZ'], js2: ['vpAeroL', 'vpAeroLZ'] } },
 ];
 
 // Form key to the blank form's path on the store.

@@ -3,7 +3,8 @@
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
 import { WORDS } from '../api/system.js';
-import { FORM_URL, SITE, foundKits, formsToOffer, kitOrder, kitsNote } from './kits.js';
+import { fillFromBindings } from './fillForm.js';
+import { FORM_URL, SITE, foundKits, formsToOffer, kitById, kitOrder, kitsNote } from './kits.js';
 
 const TICK_MS = 1500;
 const FORM_BUTTON_RESET_MS = 1800;
@@ -40,7 +41,9 @@ function kitCard(kit, found) {
   return '<div class="scKit' + (seen ? ' found' : '') + '" data-kit="' + esc(kit.id) + '">' +
     '<div class="scKitHead"><b>' + esc(kit.name) + '</b>' + (seen ? '<span class="pill ok">Plugged in</span>' : '') + '</div>' +
     '<div class="scKitSub">' + esc(line) + '</div>' +
-    '<div class="scKitBtns">' + buttons + '<button type="button" data-page="' + esc(kit.page) + '">Kit page</button></div>' +
+    '<div class="scKitBtns">' + buttons + '<button type="button" data-page="' + esc(kit.page) + '">Kit page</button>' +
+    // the game's bindings are read from its files: only in the app
+    (seen && HAS_API ? '<button type="button" data-fill="' + esc(kit.id) + '">Fill the form from my bindings</button>' : '') + '</div>' +
     '</div>';
 }
 
@@ -101,6 +104,7 @@ export function wireKits() {
     if (!button || button.disabled) return;
     if (button.dataset.form && FORM_URL[button.dataset.form]) getForm(button);
     else if (button.dataset.page) openPage(button);
+    else if (button.dataset.fill && kitById(button.dataset.fill)) fillFromBindings(kitById(button.dataset.fill), button);
   });
   const shown = () => !document.getElementById('scView').hidden;
   setInterval(() => { if (shown()) renderKits(); }, TICK_MS);

@@ -6,9 +6,11 @@
 import { call, esc, say } from '../api/call.js';
 import { HAS_API } from '../api/run.js';
 import { btnName, cleanName, vidpid } from '../profiles/match.js';
+import { KVN_PROFILES } from '../profiles/table.js';
+import { chartFileName, showChart } from '../chart/chart-view.js';
 import { pads } from './gamepads.js';
 import { actionsOn, bindingText, buttonInput, matchDevices, pluggedIds, spotInputs } from './ingame-map.js';
-import { $, sess, ui } from './state.js';
+import { $, sess, sessions, ui } from './state.js';
 
 const PAD_NAMES = { a: 'A', b: 'B', x: 'X', y: 'Y', shoulderl: 'LB', shoulderr: 'RB', triggerl_btn: 'LT', triggerr_btn: 'RT',
   back: 'View', start: 'Menu', thumbl: 'LS', thumbr: 'RS', dpad_up: 'D-pad up', dpad_down: 'D-pad down',
@@ -127,6 +129,7 @@ async function loadFile() {
   try {
     const data = await call('/api/sc/gamebindings', { Path: path, File: $('igFile').value });
     ig.data = data;
+    $('btnIgChart').disabled = false;
     const files = ['actionmaps.xml', ...(data.layouts || [])];
     $('igFile').innerHTML = files.map((f) => `<option${f === data.file ? ' selected' : ''}>${esc(f)}</option>`).join('');
     const modes = data.modes || [];
@@ -136,9 +139,36 @@ async function loadFile() {
     rematch();
   } catch (e) {
     ig.data = null;
+    $('btnIgChart').disabled = true;
     rematch();
     say('igSay', e.message, 'bad');
   }
+}
+
+// The picture of a file's device: the one the tester shows for the pad it
+// was matched to, else the profile of its USB id (a device not plugged in
+// still gets its picture), else the standard pad's for a gamepad.
+function profileOfFileDevice(d) {
+  const m = ig.match.find((x) => x.slot === d.slot);
+  const s = m && m.pad !== null ? sessions.get(m.pad) : null;
+  if (s && s.prof) return s.prof;
+  if (d.vidpid) {
+    const hit = KVN_PROFILES.find((p) => p.match && p.match.vidpid && p.match.vidpid.includes(d.vidpid));
+    if (hit) return hit;
+  }
+  return d.type === 'gamepad' ? KVN_PROFILES.find((p) => p.key === 'xbox') || null : null;
+}
+
+// "Chart to print": every device of the file, a page per mode.
+function openChart() {
+  if (!ig.data) return;
+  const devices = ig.data.devices.map((d) => {
+    const prof = profileOfFileDevice(d);
+    return { title: (prof ? prof.name : d.name || d.slot) + ' (' + d.slot + ')', prof, isPad: d.type === 'gamepad', inputs: d.inputs };
+  });
+  const inst = ig.installs.find((i) => i.path === $('igInstall').value);
+  const subject = (ig.data.file || 'actionmaps.xml') + (inst ? ', ' + inst.channel : '');
+  showChart({ subject, devices, fileName: chartFileName(subject) });
 }
 
 async function runCheck() {
@@ -199,6 +229,7 @@ export function startInGame() {
     '<label>Install <select id="igInstall"></select></label>' +
     '<label>File <select id="igFile"></select></label>' +
     '<label>Mode <select id="igMode"></select></label>' +
+    '<button type="button" id="btnIgChart" disabled>Chart to print</button>' +
     '<button type="button" id="btnIgCheck">Check after a game update</button></div>' +
     '<div id="igDevices" class="igDevices"></div><div id="igSay" class="notice" hidden></div>' +
     '<div id="igCheck" class="igCheck" hidden></div>';
@@ -216,6 +247,7 @@ export function startInGame() {
   $('igFile').addEventListener('change', loadFile);
   $('igMode').addEventListener('change', () => { ig.mode = $('igMode').value; decorateInGame(); });
   $('btnIgCheck').addEventListener('click', runCheck);
+  $('btnIgChart').addEventListener('click', openChart);
   $('igDevices').addEventListener('change', (e) => {
     const sel = e.target.closest('select[data-slot]');
     if (!sel) return;
