@@ -1,7 +1,7 @@
 // The bindings chart on screen, in print and as an SVG file: a sheet per
 // page over the page, with its print (the browser's print to PDF) and its
 // download. Built once; each chart replaces the sheets.
-import { CHART_KEY, chartPages, chartSVG, figureSVG, pageTitle, pictureDefs } from './chart.js';
+import { CHART_KEY, chartPages, chartPictures, chartSVG, figureSVG, pageTitle, pictureDefs } from './chart.js';
 
 const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 const PRINTING = 'kvnPrintChart';
@@ -47,18 +47,40 @@ export function showChart({ subject, devices, fileName, hint = '' }) {
   box.querySelector('#chartPrint').disabled = !pages.length;
   box.querySelector('#chartSvg').disabled = !pages.length;
   box.querySelector('#chartDefs').innerHTML = pictureDefs(pages);
-  let html = '';
-  for (const page of pages) {
-    html += `<section class="chartPage"><h3>${esc(pageTitle(page, subject))}</h3>`;
-    for (const { fig, mm } of page.figs) html += `<div class="chartFig" style="width:${mm.toFixed(1)}mm">${figureSVG(fig)}</div>`;
-    html += `<p class="chartKey">${esc(CHART_KEY)}</p></section>`;
-  }
-  box.querySelector('#chartPages').innerHTML = html;
+  const sheets = box.querySelector('#chartPages');
+  sheets.innerHTML = '';
+  current.left = pages.slice();
+  // The first sheet now, one more each frame: the click answers within a
+  // frame however many modes the chart has.
+  drawSheet();
   box.hidden = false;
   box.scrollTop = 0;
   document.documentElement.classList.add('chartOpen');
   box.querySelector('#chartClose').focus();
   return pages.length;
+}
+
+function sheetHTML(page, subject) {
+  let html = `<section class="chartPage"><h3>${esc(pageTitle(page, subject))}</h3>`;
+  for (const { fig, mm } of page.figs) html += `<div class="chartFig" style="width:${mm.toFixed(1)}mm">${figureSVG(fig)}</div>`;
+  return html + `<p class="chartKey">${esc(CHART_KEY)}</p></section>`;
+}
+
+// Draws the next sheet of the chart shown, and asks for a frame for the
+// one after; `all` draws every sheet left at once (before a print or a
+// download). The sheets' box is busy while any is left.
+function drawSheet(all = false) {
+  const chart = current;
+  if (!chart) return;
+  const sheets = box.querySelector('#chartPages');
+  do {
+    const page = chart.left.shift();
+    if (page) sheets.insertAdjacentHTML('beforeend', sheetHTML(page, chart.subject));
+  } while (all && chart.left.length);
+  if (chart.left.length) {
+    sheets.setAttribute('aria-busy', 'true');
+    requestAnimationFrame(() => { if (current === chart) drawSheet(); });
+  } else sheets.removeAttribute('aria-busy');
 }
 
 export function closeChart() {
@@ -73,16 +95,41 @@ export function closeChart() {
 // The print shows the sheets alone (the print style sheet hides the rest).
 function printChart() {
   if (!current) return;
+  drawSheet(true);
   document.documentElement.classList.add(PRINTING);
   window.print();
 }
 
-function downloadChart() {
-  if (!current) return;
-  const url = URL.createObjectURL(new Blob([chartSVG(current.pages, current.subject)], { type: 'image/svg+xml' }));
+// The pictures as PNG: the page carries them as WebP, which programs that
+// open SVG files (drawing programs, printers' tools) often cannot show.
+async function portablePictures(pages) {
+  const out = {};
+  for (const [id, view] of chartPictures(pages)) {
+    try {
+      const img = new Image();
+      img.src = view.src;
+      await img.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = img.naturalWidth;
+      canvas.height = img.naturalHeight;
+      canvas.getContext('2d').drawImage(img, 0, 0);
+      out[id] = canvas.toDataURL('image/png');
+    } catch (e) { /* the picture as it is */ }
+  }
+  return out;
+}
+
+async function downloadChart() {
+  const chart = current;
+  if (!chart) return;
+  const button = box.querySelector('#chartSvg');
+  button.disabled = true;
+  let hrefs = {};
+  try { hrefs = await portablePictures(chart.pages); } finally { button.disabled = false; }
+  const url = URL.createObjectURL(new Blob([chartSVG(chart.pages, chart.subject, hrefs)], { type: 'image/svg+xml' }));
   const a = document.createElement('a');
   a.href = url;
-  a.download = current.fileName;
+  a.download = chart.fileName;
   document.body.appendChild(a);
   a.click();
   a.remove();
@@ -91,6 +138,6 @@ function downloadChart() {
 
 // A file name from a subject: letters, digits and dashes.
 export function chartFileName(subject) {
-  const base = String(subject).replace(/\.xml$/i, '').replace(/[^A-Za-z0-9]+/g, '-').replace(/^-+|-+$/g, '');
+  const base = String(subject).replace(/\.xml\b/gi, '').replace(/[^A-Za-z0-9]+/g, '-').replace(/^-+|-+$/g, '');
   return 'bindings-chart-' + (base || 'korvane') + '.svg';
 }

@@ -4,7 +4,7 @@
 // leader line to their control: tags on the picture itself overlapped on
 // crowded devices. Pure: the page, its print and its SVG download, and the
 // Node tests all lay it out with this code.
-import { actionsOn, bindingText, buttonInput, axisInput } from '../tester/ingame-map.js';
+import { PAD_AXES, STICK_AXES, actionsOn, axisInput, bindingText, buttonInput } from '../tester/ingame-map.js';
 
 // The modes in the order the host lists them, and where each action map
 // acts (the host's table of the same name; the form review has no host
@@ -80,8 +80,12 @@ export function wrap(text, width, indent = 0) {
 
 // Each input a tag stands for, with its name on the chart and the nudge of
 // its leader line's end (a hat's four directions point at four sides).
+const PAD_CROSS = { Up: 'D-pad up', Down: 'D-pad down', Left: 'D-pad left', Right: 'D-pad right' };
+
 export function spotControls(spot, prof, isPad) {
   const out = [];
+  // a pad's cross is named by its directions alone on the picture
+  if (isPad && PAD_CROSS[spot.t]) spot = { ...spot, t: PAD_CROSS[spot.t] };
   const add = (input, name, dir) => { if (input && !out.some((c) => c.input === input)) out.push({ input, name, dir }); };
   const axes = (prof && prof.axes) || {};
   if (spot.b) {
@@ -106,7 +110,12 @@ export function controlName(prof, isPad, input) {
     }
   }
   const b = /^button(\d+)$/.exec(input);
-  return b ? 'Button ' + b[1] : input;
+  if (b) return 'Button ' + b[1];
+  const hat = /^hat(\d+)_([a-z]+)$/.exec(input);
+  if (hat) return 'Hat ' + hat[1] + ' ' + hat[2];
+  const axis = (isPad ? PAD_AXES : STICK_AXES).indexOf(input);
+  const axes = (prof && prof.axes) || {};
+  return axis >= 0 && axes[axis] ? axes[axis] : input;
 }
 
 // The modes in which any of the devices has a binding, in mode order.
@@ -295,19 +304,26 @@ export function deviceSVG(fig) {
 }
 
 // The pictures the pages show, each once, as symbols their figures use.
-export function pictureDefs(pages) {
+// `hrefs`: picture id to the address to use instead of the picture's own.
+export function chartPictures(pages) {
   const seen = new Map();
   for (const page of pages) for (const { fig } of page.figs) for (const b of fig.blocks) seen.set(b.picId, b.view);
+  return seen;
+}
+export function pictureDefs(pages, hrefs = {}) {
+  const seen = chartPictures(pages);
   let out = '';
   for (const [id, view] of seen) {
-    out += `<symbol id="${xml(id)}" viewBox="0 0 ${view.w} ${view.h}"><image href="${xml(view.src)}" width="${view.w}" height="${view.h}"/></symbol>`;
+    const href = Object.prototype.hasOwnProperty.call(hrefs, id) ? hrefs[id] : view.src;
+    out += `<symbol id="${xml(id)}" viewBox="0 0 ${view.w} ${view.h}"><image href="${xml(href)}" width="${view.w}" height="${view.h}"/></symbol>`;
   }
   return '<defs>' + out + '</defs>';
 }
 
 // One SVG of a device in one mode, sized by its own units.
 export function figureSVG(fig) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${n1(fig.W)} ${n1(fig.H)}" style='${STYLE}'>${deviceSVG(fig)}</svg>`;
+  // a margin for the strokes of the boxes at the edges
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="-2 -2 ${n1(fig.W + 4)} ${n1(fig.H + 4)}" style='${STYLE}'>${deviceSVG(fig)}</svg>`;
 }
 
 // ---------------------------------------------------------------- pages
@@ -350,7 +366,7 @@ const KEY = '2x: one press fires two actions in this mode. Grey italics: the gam
 
 // The whole chart as one SVG document for the download: the pages one
 // below the other, each with its heading and the key.
-export function chartSVG(pages, subject) {
+export function chartSVG(pages, subject, hrefs = {}) {
   const W = Math.max(800, ...pages.flatMap((p) => p.figs.map((f) => f.fig.W))) + 40;
   let y = 20;
   let body = '';
@@ -366,7 +382,7 @@ export function chartSVG(pages, subject) {
     body += `<line x1="0" x2="${n1(W)}" y1="${n1(y - 12)}" y2="${n1(y - 12)}" stroke="#bbb" stroke-dasharray="6 4"/>`;
   }
   return `<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="${n1(W)}" height="${n1(y)}" viewBox="0 0 ${n1(W)} ${n1(y)}" style='${STYLE}'>` +
-    `${pictureDefs(pages)}<rect width="100%" height="100%" fill="#fff"/>${body}</svg>\n`;
+    `${pictureDefs(pages, hrefs)}<rect width="100%" height="100%" fill="#fff"/>${body}</svg>\n`;
 }
 
 export { KEY as CHART_KEY };

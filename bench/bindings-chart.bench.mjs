@@ -1,0 +1,113 @@
+// The in-game bindings on the page, with the real host and a 1 MiB
+// game-written actionmaps.xml naming a VIRPIL AeroMax R (js1) and a VMAX
+// Prime throttle (js2, the device with the most controls), both plugged in
+// (simulated), every control of both bound in several modes:
+//  - reading the file and drawing the labelled picture of the VMAX: from
+//    the file chosen in the tester to its tags labelled and the next frame
+//    (goal 100 ms);
+//  - the chart of every mode of the two devices: from the click to the
+//    sheets laid out and the next frame (goal 1 s).
+// Wall time in the page (performance.now), the median of several runs.
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { gameTree, startBindingsHost } from '../tests/bindings-session.mjs';
+import { makeSandbox } from '../tests/host.mjs';
+import { launch, openPage, pads } from '../tests/tester-pads.mjs';
+
+const RUNS = 9;
+const MAPS = [['spaceship_weapons', 'v_weapon_preset_fire_guns'], ['spaceship_mining', 'v_mining_use_consumable'],
+  ['player', 'jump_'], ['vehicle_driver', 'v_horn_'], ['turret_movement', 'turret_'], ['zero_gravity_eva', 'eva_']];
+
+// About `size` bytes in the game's shape: the two devices' options, then
+// rebinds of every button and axis of both in each map, repeated under new
+// action names (a long-played install keeps old ones) until the size is met.
+function bigActionmaps(size) {
+  let out = '<ActionMaps>\n <ActionProfiles version="1" optionsVersion="2" rebindVersion="2" profileName="default">\n' +
+    '  <options type="joystick" instance="1" Product="VPC Stick WarBRD  {44C43344-0000-0000-0000-504944564944}"/>\n' +
+    '  <options type="joystick" instance="2" Product="VPC VMAX Prime Throttle  {81963344-0000-0000-0000-504944564944}"/>\n' +
+    '  <modifiers />\n';
+  const axes = ['x', 'y', 'z', 'rotx', 'roty', 'rotz', 'slider1', 'slider2'];
+  let n = 0;
+  while (out.length < size) {
+    for (const [map, stem] of MAPS) {
+      out += `  <actionmap name="${map}">\n`;
+      for (const [js, buttons] of [[1, 36], [2, 51]]) {
+        for (let b = 1; b <= buttons; b++, n++) {
+          out += `   <action name="${stem}${n}">\n    <rebind input="js${js}_button${b}"/>\n    <rebind input="kb1_lalt+f${1 + (n % 12)}" activationMode="press"/>\n   </action>\n`;
+        }
+        for (const a of axes) out += `   <action name="${stem}axis${n++}">\n    <rebind input="js${js}_${a}"/>\n   </action>\n`;
+      }
+      out += '  </actionmap>\n';
+      if (out.length >= size) break;
+    }
+  }
+  return out + ' </ActionProfiles>\n</ActionMaps>\n';
+}
+
+const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const fmt = (ms) => ms.toFixed(1) + ' ms';
+
+const sandbox = makeSandbox('korvane-chart-bench-');
+const game = gameTree(sandbox.dir, 'Games', ['LIVE']);
+const file = bigActionmaps(1 << 20);
+fs.writeFileSync(path.join(game.live, 'user', 'client', '0', 'Profiles', 'default', 'actionmaps.xml'), file);
+const host = await startBindingsHost({ games: [game.parent], sandbox });
+const browser = await launch();
+try {
+  const page = await openPage(browser, host.base + '/');
+  const p = pads(page);
+  await p.add({ id: 'VPC VMAX Prime Throttle (Vendor: 3344 Product: 8196)', index: 0, buttons: 51, axes: 8 });
+  await p.add({ id: 'VPC Stick WarBRD (Vendor: 3344 Product: 44c4)', index: 1, buttons: 36, axes: 8 });
+  await page.locator('#tabs .tab').nth(0).click();
+  await page.click('#btnInGame');
+  await page.waitForFunction(() => !document.getElementById('btnIgChart').disabled && document.querySelector('#stage .ig'));
+
+  const reads = [];
+  for (let i = 0; i < RUNS; i++) {
+    reads.push(await page.evaluate(() => new Promise((resolve) => {
+      const stage = document.getElementById('stage');
+      const t0 = performance.now();
+      const seen = new MutationObserver(() => {
+        if (!stage.querySelector('.ig')) return;
+        seen.disconnect();
+        requestAnimationFrame(() => resolve(performance.now() - t0));
+      });
+      seen.observe(stage, { subtree: true, childList: true });
+      document.getElementById('igFile').dispatchEvent(new Event('change'));
+    })));
+  }
+  const tags = await page.locator('#stage .ig').count();
+  const modes = await page.locator('#igMode option').count();
+
+  const charts = [];
+  const clicks = [];
+  let sheets = 0;
+  for (let i = 0; i < RUNS; i++) {
+    const [ms, n, click] = await page.evaluate(() => new Promise((resolve) => {
+      const t0 = performance.now();
+      const sheets = document.getElementById('chartPages');
+      document.getElementById('btnIgChart').click();
+      const first = performance.now() - t0;
+      // a sheet a frame: done when none is left, laid out, and shown
+      const wait = () => {
+        if (sheets.hasAttribute('aria-busy')) { requestAnimationFrame(wait); return; }
+        sheets.getBoundingClientRect();
+        requestAnimationFrame(() => resolve([performance.now() - t0, document.querySelectorAll('.chartPage').length, first]));
+      };
+      requestAnimationFrame(wait);
+    }));
+    charts.push(ms);
+    clicks.push(click);
+    sheets = n;
+    await page.click('#chartClose');
+  }
+  console.log(`bindings-chart: ${(file.length / 1048576).toFixed(2)} MiB actionmaps.xml, ${modes} modes, ${tags} labelled tags on the VMAX`);
+  console.log(`  read the file and label the VMAX's picture: ${fmt(median(reads))} median (${fmt(Math.min(...reads))} to ${fmt(Math.max(...reads))}), goal 100 ms`);
+  console.log(`  chart of every mode, two devices (${sheets} sheets): ${fmt(median(charts))} median (${fmt(Math.min(...charts))} to ${fmt(Math.max(...charts))}), goal 1000 ms`);
+  console.log(`    of which the click's own task (laying out every sheet, drawing the first): ${fmt(median(clicks))} median, ${fmt(Math.max(...clicks))} max`);
+  await page.close();
+} finally {
+  await browser.close();
+  await host.stop();
+}
