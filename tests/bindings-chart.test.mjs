@@ -173,6 +173,8 @@ test('the form filled from the bindings is read back as its kit, every box with 
   assert.equal(rows.length, Object.keys(filled).length);
   for (const [, typed, chosen, tag] of rows) assert.deepEqual([chosen, tag], [typed, 'Exact']);
   assert.deepEqual(rows.map((r) => r[1]).sort(), Object.values(filled).sort());
+  // one box per action, as the layout binds it: nothing skipped
+  assert.equal(await page.locator('#scConflicts').isHidden(), true);
   assert.deepEqual(page.kvnErrors, []);
   await page.close();
 });

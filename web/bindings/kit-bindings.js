@@ -68,40 +68,52 @@ export function matchKitDevices(kit, kitDevices, fileDevices, pads = []) {
   return out;
 }
 
-// The action a form box takes from the bindings of its input: a plain press
-// (no modifier held, no tap count) of an action the kit offers for the
-// box's kind; the player's own before the game's defaults, then by mode.
-function pickBinding(list, kind, byAction) {
-  let best = null;
-  let bestRank = Infinity;
+// The actions a form box may take from the bindings of its input, each
+// with its rank (lower first): a plain press (no modifier held, no tap
+// count) of an action the kit offers for the box's kind; the player's own
+// before the game's defaults, then by mode.
+function candidates(list, kind, byAction) {
+  const out = [];
   list.forEach((b, i) => {
     if (b.modifier || (b.multiTap && b.multiTap !== '1') || b.activation === 'double_tap') return;
     const choice = byAction.get(b.map + '/' + b.action);
     if (!choice || (choice.kind !== kind && choice.kind !== 'both')) return;
     const mode = MODES.indexOf(b.mode);
-    const rank = (b.default ? 1e6 : 0) + (mode < 0 ? MODES.length : mode) * 1e3 + i;
-    if (rank < bestRank) { best = choice; bestRank = rank; }
+    out.push({ choice, rank: (b.default ? 1e6 : 0) + (mode < 0 ? MODES.length : mode) * 1e3 + i });
   });
-  return best;
+  return out;
 }
 
 // Each box of the kit's form that has an action in the bindings, with the
 // name of that action in the form's own list (which the form reader reads
-// back as that action). `fileDevices`: the host's devices with their
-// inputs; `slots`: matchKitDevices' answer.
+// back as that action). An action goes into one box only, as a layout
+// binds it once per device kind: the best-ranked claim keeps it (the
+// game's defaults stand on every joystick the file names), and a box whose
+// action went elsewhere takes its next. `fileDevices`: the host's devices
+// with their inputs; `slots`: matchKitDevices' answer.
 export function formValues(gen, fileDevices, slots) {
   const byAction = new Map();
   for (const c of gen.DATA.choices) {
     if (!c.actionmap || c.invert) continue;
     for (const id of [c.actionmap + '/' + c.action, ...(c.also || [])]) if (!byAction.has(id)) byAction.set(id, c);
   }
-  const values = {};
-  for (const [key, control] of Object.entries(gen.DATA.controls)) {
+  const claims = [];
+  Object.entries(gen.DATA.controls).forEach(([key, control], order) => {
     const fileSlot = slots[control.device];
     const dev = fileSlot ? fileDevices.find((f) => f.slot === fileSlot) : null;
     const list = dev && dev.inputs && Object.prototype.hasOwnProperty.call(dev.inputs, control.input) ? dev.inputs[control.input] : [];
-    const choice = pickBinding(list, control.kind, byAction);
-    if (choice) values[key] = choice.label;
+    for (const c of candidates(list, control.kind, byAction)) claims.push({ key, label: c.choice.label, rank: c.rank, order });
+  });
+  claims.sort((a, b) => a.rank - b.rank || a.order - b.order);
+  const values = {};
+  const used = new Set();
+  for (const c of claims) {
+    if (Object.prototype.hasOwnProperty.call(values, c.key) || used.has(c.label)) continue;
+    values[c.key] = c.label;
+    used.add(c.label);
   }
-  return values;
+  // in form order
+  const ordered = {};
+  for (const key of Object.keys(gen.DATA.controls)) if (Object.prototype.hasOwnProperty.call(values, key)) ordered[key] = values[key];
+  return ordered;
 }

@@ -112,7 +112,10 @@ test('the bindings fill a kit form: a plain press of an action the kit offers, t
   assert.equal(vidPidOfProduct(gen.DATA.devices[1].product), '0738:a221');
   const b = (map, action, mode, more = {}) => ({ map, action, mode, modifier: '', multiTap: '', activation: '', default: false, ...more });
   const file = [
-    { slot: 'js1', type: 'joystick', vidpid: '0738:a221', inputs: { button1: [b('spaceship_general', 'v_open_all_doors', 'Flight')] } },
+    { slot: 'js1', type: 'joystick', vidpid: '0738:a221', inputs: {
+      button1: [b('spaceship_general', 'v_open_all_doors', 'Flight')],
+      button2: [b('spaceship_general', 'v_close_all_doors', 'Flight', { default: true })],
+    } },
     {
       slot: 'js2', type: 'joystick', vidpid: '0738:2221', inputs: {
         button1: [b('spaceship_mining', 'v_toggle_mining_laser_fire', 'Mining'), b('spaceship_weapons', 'v_weapon_preset_fire_guns0', 'Flight', { default: true }),
@@ -120,8 +123,11 @@ test('the bindings fill a kit form: a plain press of an action the kit offers, t
         button2: [b('spaceship_missiles', 'v_weapon_launch_missile', 'Flight', { modifier: 'button6' })],
         button3: [b('spaceship_weapons', 'v_weapon_preset_fire_guns0', 'Flight', { multiTap: '2' })],
         x: [b('spaceship_movement', 'v_roll', 'Flight')],
+        button4: [b('spaceship_general', 'v_close_all_doors', 'Flight', { default: true })],
         y: [b('spaceship_weapons', 'v_weapon_preset_fire_guns0', 'Flight')],
         button9: [b('nowhere', 'gone', 'General')],
+        // a default the stick has too: the stick's own box keeps it
+        button10: [b('spaceship_general', 'v_open_all_doors', 'Flight', { default: true })],
       },
     },
     { slot: 'gp1', type: 'gamepad', vidpid: '', inputs: { a: [b('spaceship_general', 'v_open_all_doors', 'Flight')] } },
@@ -129,8 +135,11 @@ test('the bindings fill a kit form: a plain press of an action the kit offers, t
   // The file has the throttle first: USB ids tell.
   const slots = matchKitDevices(kit, gen.DATA.devices, file);
   assert.deepEqual(slots, { js1: 'js2', js2: 'js1' });
+  // One box per action: the player's own doors on the throttle's E, so not
+  // on the stick's button 10 too; a default on both devices, the first box.
   assert.deepEqual(formValues(gen, file, slots), {
     S_TRG: 'Weapons: Fire guns group 2',
+    S_STK: 'Systems: Close all doors',
     S_X: 'Flight: Roll',
     T_E: 'Systems: Open all doors',
   });
