@@ -1,5 +1,7 @@
 // Reading a 1 MiB actionmaps.xml: the tag reader, the defaults laid under it
 // and the answer's JSON text, as the gamebindings route does them.
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bench_util.h"
@@ -38,10 +40,21 @@ int main() {
   double ms = medianMs(9, [&] {
     auto file = parseBindings(xml);
     auto live = liveBindings(*file);
-    auto text = jsonText(bindingsJson(*file, live));
+    auto text = bindingsText(*file, live, Json::object());
     (void)text;
   });
   report("read a 1 MiB actionmaps.xml into bindings per device (JSON)", ms, 100);
+  // Where the time goes, in processor time (steadier than wall time on a
+  // shared machine): the tag reader, the defaults laid under it, the
+  // answer's JSON value and its text.
+  std::optional<BindingsFile> file;
+  std::vector<Binding> live;
+  std::size_t size = 0;
+  double parse = medianCpuMs(9, [&] { file = *parseBindings(xml); });
+  double lay = medianCpuMs(9, [&] { live = liveBindings(*file); });
+  double text = medianCpuMs(9, [&] { size = bindingsText(*file, live, Json::object()).size(); });
+  std::printf("  processor time: read %.1f ms, bindings %.1f ms, JSON text %.1f ms; %zu bindings, %zu bytes of JSON\n",
+              parse, lay, text, live.size(), size);
   double check = medianMs(9, [&] {
     auto file = parseBindings(xml);
     auto found = checkBindings(*file, liveBindings(*file), std::vector<std::string>{"gamepad"});

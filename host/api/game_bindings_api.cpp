@@ -66,10 +66,10 @@ void gameBindings(const HttpRequest& req, HttpResponse& res) {
   }
   auto read = readBindings(target);
   if (!read) return jsonError(res, 400, file + ": " + read.error());
-  Json out = bindingsJson(*read, liveBindings(*read));
-  out["file"] = file;
-  out["layouts"] = namesOrNull(layouts);
-  jsonOut(res, 200, out);
+  Json more = Json::object();
+  more["file"] = file;
+  more["layouts"] = namesOrNull(layouts);
+  jsonTextOut(res, 200, bindingsText(*read, liveBindings(*read), more));
 }
 
 // {Path, Plugged}: Plugged lists the USB ids ("vvvv:pppp", "gamepad") seen now, or is null.

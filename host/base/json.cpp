@@ -1,8 +1,10 @@
 #include "json.h"
-#include "text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
+
+#include "text.h"
 
 namespace {
 
@@ -42,17 +44,22 @@ bool store(const Json& v, const JsonTarget& target) {
 
 }  // namespace
 
-std::string escapeHtmlChars(std::string_view text) {
+std::string escapeHtmlChars(std::string_view text) { return escapeHtmlChars(std::string(text)); }
+
+std::string escapeHtmlChars(std::string&& text) {
+  // A whole answer goes through here: most hold none of the three, and the
+  // rest few, so the text is searched, not copied a character at a time.
+  auto hit = text.find_first_of("<>&");
+  if (hit == std::string::npos) return std::move(text);
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '<': out += "\\u003c"; break;
-      case '>': out += "\\u003e"; break;
-      case '&': out += "\\u0026"; break;
-      default: out += c;
-    }
+  out.reserve(text.size() + 32);
+  std::size_t at = 0;
+  for (; hit != std::string::npos; hit = text.find_first_of("<>&", at)) {
+    out.append(text, at, hit - at);
+    out += text[hit] == '<' ? "\\u003c" : text[hit] == '>' ? "\\u003e" : "\\u0026";
+    at = hit + 1;
   }
+  out.append(text, at, std::string::npos);
   return out;
 }
 
@@ -145,6 +152,44 @@ std::string pageText(std::string_view s) {
 }
 
 std::string jsonText(const Json& v) { return dumped(v, -1); }
+
+void appendJsonString(std::string& out, std::string_view text) {
+  std::string cleaned;
+  if (!isPageText(text)) {
+    cleaned = pageText(text);
+    text = cleaned;
+  }
+  out += '"';
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    const char* escape = nullptr;
+    char code[8];
+    switch (c) {
+      case '"': escape = "\\\""; break;
+      case '\\': escape = "\\\\"; break;
+      case '\n': escape = "\\n"; break;
+      case '\r': escape = "\\r"; break;
+      case '\t': escape = "\\t"; break;
+      case '\b': escape = "\\b"; break;
+      case '\f': escape = "\\f"; break;
+      case '<': escape = "\\u003c"; break;
+      case '>': escape = "\\u003e"; break;
+      case '&': escape = "\\u0026"; break;
+      default:
+        if (c < 0x20) {
+          std::snprintf(code, sizeof code, "\\u%04x", c);
+          escape = code;
+        }
+    }
+    if (!escape) continue;
+    out.append(text, run, i - run);
+    out += escape;
+    run = i + 1;
+  }
+  out.append(text, run, std::string_view::npos);
+  out += '"';
+}
 
 std::string jsonIndented(const Json& v) { return dumped(v, 2); }
 

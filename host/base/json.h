@@ -33,8 +33,12 @@ std::string pageText(std::string_view s);
 std::string jsonText(const Json& v);
 /// Two-space indented JSON text (the settings file's layout), no line end.
 std::string jsonIndented(const Json& v);
+/// Appends a text as jsonText writes it (quoted, escaped, as pageText has
+/// it): for answers too large to build as a JSON value first.
+void appendJsonString(std::string& out, std::string_view text);
 /// Escapes "<", ">" and "&" in JSON text (they only occur inside strings).
 std::string escapeHtmlChars(std::string_view jsonText);
+std::string escapeHtmlChars(std::string&& jsonText);
 
 /// A text list that was never filled is written as null.
 Json textListOrNull(const std::optional<std::vector<std::string>>& list);

@@ -25,6 +25,16 @@ TEST(JsonText, WritesRecordsInDeclaredOrderAndEscapesHtmlCharacters) {
   for (const auto& c : cases) EXPECT_EQ(jsonText(c.value), c.text);
 }
 
+TEST(JsonText, AStringAppendedIsWrittenAsJsonTextWritesIt) {
+  const std::string texts[] = {"", "plain", "<b>&</b>", "C:\\Games\\\"SC\"", "J\xC3\xB6rg", "tab\tline\n\r\b\f",
+                               std::string("nul\0x\x01\x1f", 7), "bad \xFF byte", "mark \xEF\x9E\x80"};
+  for (const auto& t : texts) {
+    std::string out = "[";
+    appendJsonString(out, t);
+    EXPECT_EQ(out + "]", jsonText(Json::array({t}))) << t;
+  }
+}
+
 TEST(JsonText, IndentsWithTwoSpaces) {
   Json v = Json::object();
   v["libraries"] = Json::array({"D:\\Games"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -337,82 +338,129 @@ std::vector<Binding> liveBindings(const BindingsFile& file) {
       out.push_back(std::move(b));
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const Binding& a, const Binding& b) {
-    if (a.Slot != b.Slot) return slotBefore(a.Slot, b.Slot);
-    return a.Input < b.Input;
+  // Sorted through indices: a Binding is a dozen strings, and a long-played
+  // file holds thousands. Slot ranks are worked out once, not per comparison.
+  std::vector<std::pair<int, int>> rank(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto& slot = out[i].Slot;
+    rank[i] = {slot.rfind("gp", 0) == 0 ? 1 : 0, instanceOf(slot.substr(2))};
+  }
+  std::vector<std::size_t> order(out.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (rank[a] != rank[b]) return rank[a] < rank[b];
+    return out[a].Input < out[b].Input;
   });
+  std::vector<Binding> sorted;
+  sorted.reserve(out.size());
+  for (auto i : order) sorted.push_back(std::move(out[i]));
+  out = std::move(sorted);
   // One press: the same input with the same modifier, activation mode and
   // tap count. Different activation modes (tap and hold) share a control
-  // on purpose.
-  std::map<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>,
-           std::vector<std::size_t>>
-      presses;
-  for (std::size_t i = 0; i < out.size(); ++i) {
+  // on purpose. Equal presses end up side by side in this order.
+  auto press = [&](std::size_t i) {
     const auto& b = out[i];
-    presses[{b.Slot, b.Input, b.Modifier, b.Mode, b.Activation, b.MultiTap}].push_back(i);
-  }
+    return std::tie(b.Slot, b.Input, b.Modifier, b.Mode, b.Activation, b.MultiTap);
+  };
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return press(a) < press(b); });
   // Defaults among themselves are the game's own design (their activation
   // modes are not in the table): only a press the file takes part in counts.
-  for (const auto& [key, list] : presses) {
-    if (list.size() < 2) continue;
+  for (std::size_t from = 0; from < order.size();) {
+    auto to = from + 1;
+    while (to < order.size() && press(order[to]) == press(order[from])) ++to;
     bool written = false;
-    for (auto i : list) written = written || !out[i].Default;
-    if (written)
-      for (auto i : list) out[i].Double = true;
+    for (auto k = from; k < to; ++k) written = written || !out[order[k]].Default;
+    if (to - from > 1 && written)
+      for (auto k = from; k < to; ++k) out[order[k]].Double = true;
+    from = to;
   }
   return out;
 }
 
-Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live) {
-  // Grouped first: an ordered JSON object looks keys up one by one.
-  std::map<std::string, std::vector<std::pair<std::string, std::vector<const Binding*>>>> perSlot;
-  std::map<std::pair<std::string, std::string>, std::size_t> at;
-  std::set<std::string> modes;
+std::string bindingsText(const BindingsFile& file, const std::vector<Binding>& live, const Json& more) {
+  // Written as text straight away: a long-played file gives tens of
+  // thousands of bindings, and a JSON value of them took longer to build
+  // and free than the file took to read.
+  std::map<std::string, std::vector<std::pair<std::string_view, std::vector<const Binding*>>>> perSlot;
+  std::map<std::pair<std::string_view, std::string_view>, std::size_t> at;
+  std::set<std::string_view> modes;
   for (const auto& b : live) {
     auto& inputs = perSlot[b.Slot];
-    auto [it, fresh] = at.emplace(std::make_pair(b.Slot, b.Input), inputs.size());
+    auto [it, fresh] = at.emplace(std::make_pair(std::string_view(b.Slot), std::string_view(b.Input)), inputs.size());
     if (fresh) inputs.emplace_back(b.Input, std::vector<const Binding*>{});
     inputs[it->second].second.push_back(&b);
     modes.insert(b.Mode);
   }
-  Json devices = Json::array();
+  std::string out;
+  out.reserve(256 + live.size() * 220);
+  auto key = [&](std::string_view k) {
+    appendJsonString(out, k);
+    out += ':';
+  };
+  auto text = [&](std::string_view k, std::string_view v) {
+    key(k);
+    appendJsonString(out, v);
+    out += ',';
+  };
+  out += '{';
+  text("profile", file.Profile);
+  key("devices");
+  out += '[';
   for (const auto& d : file.Devices) {
-    Json dev = Json::object();
-    dev["slot"] = d.Slot;
-    dev["type"] = d.Type;
-    dev["instance"] = d.Instance;
-    dev["product"] = d.Product;
-    dev["name"] = d.Name;
-    dev["vidpid"] = d.VidPid;
-    Json inputs = Json::object();
+    out += '{';
+    text("slot", d.Slot);
+    text("type", d.Type);
+    key("instance");
+    out += std::to_string(d.Instance) + ",";
+    text("product", d.Product);
+    text("name", d.Name);
+    text("vidpid", d.VidPid);
+    key("inputs");
+    out += '{';
     for (const auto& [input, list] : perSlot[d.Slot]) {
-      Json arr = Json::array();
+      key(input);
+      out += '[';
       for (const auto* b : list) {
-        Json one = Json::object();
-        one["action"] = b->Action;
-        one["map"] = b->Map;
-        one["label"] = b->Label;
-        one["kind"] = b->Kind;
-        one["mode"] = b->Mode;
-        one["modifier"] = b->Modifier;
-        one["activation"] = b->Activation;
-        one["multiTap"] = b->MultiTap;
-        one["default"] = b->Default;
-        one["known"] = b->Known;
-        one["double"] = b->Double;
-        arr.push_back(std::move(one));
+        out += '{';
+        text("action", b->Action);
+        text("map", b->Map);
+        text("label", b->Label);
+        text("kind", b->Kind);
+        text("mode", b->Mode);
+        text("modifier", b->Modifier);
+        text("activation", b->Activation);
+        text("multiTap", b->MultiTap);
+        out += b->Default ? "\"default\":true," : "\"default\":false,";
+        out += b->Known ? "\"known\":true," : "\"known\":false,";
+        out += b->Double ? "\"double\":true}," : "\"double\":false},";
       }
-      inputs.emplace(input, std::move(arr));
+      if (out.back() == ',') out.pop_back();
+      out += "],";
     }
-    dev["inputs"] = std::move(inputs);
-    devices.push_back(std::move(dev));
+    if (out.back() == ',') out.pop_back();
+    out += "}},";
   }
-  Json modeList = Json::array();
-  for (const auto& m : gameModes())
-    if (modes.count(m)) modeList.push_back(m);
-  Json out = Json::object();
-  out["profile"] = file.Profile;
-  out["devices"] = std::move(devices);
-  out["modes"] = std::move(modeList);
+  if (out.back() == ',') out.pop_back();
+  out += "],";
+  key("modes");
+  out += '[';
+  for (const auto& m : gameModes()) {
+    if (!modes.count(m)) continue;
+    appendJsonString(out, m);
+    out += ',';
+  }
+  if (out.back() == ',') out.pop_back();
+  out += ']';
+  for (auto it = more.begin(); it != more.end(); ++it) {
+    out += ',';
+    key(it.key());
+    out += jsonText(it.value());
+  }
+  out += '}';
   return out;
+}
+
+Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live) {
+  return Json::parse(bindingsText(file, live, Json::object()));
 }

@@ -80,3 +80,6 @@ std::vector<Binding> liveBindings(const BindingsFile& file);
 ///  "inputs":{input:[binding...]}}],"modes":[...]} with each binding as
 /// {action,map,label,kind,mode,modifier,activation,multiTap,default,known,double}.
 Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live);
+/// The same as JSON text (as jsonText writes it), with the members of the
+/// object `more` added at its end.
+std::string bindingsText(const BindingsFile& file, const std::vector<Binding>& live, const Json& more);

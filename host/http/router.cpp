@@ -207,6 +207,14 @@ void jsonOut(HttpResponse& res, int status, const Json& value) {
   res.body = jsonText(value) + "\n";
 }
 
+void jsonTextOut(HttpResponse& res, int status, std::string text) {
+  res.status = status;
+  res.setHeader("Content-Type", "application/json; charset=utf-8");
+  res.setHeader("Cache-Control", "no-store");
+  res.body = std::move(text);
+  res.body += '\n';
+}
+
 void jsonError(HttpResponse& res, int status, const std::string& text) {
   Json v = Json::object();
   v["error"] = text;

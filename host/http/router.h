@@ -112,6 +112,8 @@ void plainError(HttpResponse& res, int status, std::string_view message);
 bool fileBody(HttpResponse& res, const std::string& path);
 /// A JSON answer: the value's text plus one line feed.
 void jsonOut(HttpResponse& res, int status, const Json& value);
+/// A JSON answer of text already written as jsonText writes it.
+void jsonTextOut(HttpResponse& res, int status, std::string text);
 /// The error answer {"error": text}.
 void jsonError(HttpResponse& res, int status, const std::string& text);
 /// Decodes the request body (already cut at its limit) into the fields.
