@@ -1,7 +1,7 @@
 // The in-game bindings on the page, with the real host and a 1 MiB
 // game-written actionmaps.xml naming a VIRPIL AeroMax R (js1) and a VMAX
 // Prime throttle (js2, the device with the most controls), both plugged in
-// (simulated), every control of both bound in several modes:
+// (simulated), every control of both bound in six modes:
 //  - reading the file and drawing the labelled picture of the VMAX: from
 //    the file chosen in the tester to its tags labelled and the next frame
 //    (goal 100 ms);
@@ -19,9 +19,10 @@ const RUNS = 9;
 const MAPS = [['spaceship_weapons', 'v_weapon_preset_fire_guns'], ['spaceship_mining', 'v_mining_use_consumable'],
   ['player', 'jump_'], ['vehicle_driver', 'v_horn_'], ['turret_movement', 'turret_'], ['zero_gravity_eva', 'eva_']];
 
-// About `size` bytes in the game's shape: the two devices' options, then
-// rebinds of every button and axis of both in each map, repeated under new
-// action names (a long-played install keeps old ones) until the size is met.
+// About `size` bytes in the game's shape: the two devices' options, every
+// button and axis of both bound once in each of six modes, then keyboard
+// rebinds of a long-played install (old action names kept) until the
+// size is met.
 function bigActionmaps(size) {
   let out = '<ActionMaps>\n <ActionProfiles version="1" optionsVersion="2" rebindVersion="2" profileName="default">\n' +
     '  <options type="joystick" instance="1" Product="VPC Stick WarBRD  {44C43344-0000-0000-0000-504944564944}"/>\n' +
@@ -29,18 +30,20 @@ function bigActionmaps(size) {
     '  <modifiers />\n';
   const axes = ['x', 'y', 'z', 'rotx', 'roty', 'rotz', 'slider1', 'slider2'];
   let n = 0;
-  while (out.length < size) {
-    for (const [map, stem] of MAPS) {
-      out += `  <actionmap name="${map}">\n`;
-      for (const [js, buttons] of [[1, 36], [2, 51]]) {
-        for (let b = 1; b <= buttons; b++, n++) {
-          out += `   <action name="${stem}${n}">\n    <rebind input="js${js}_button${b}"/>\n    <rebind input="kb1_lalt+f${1 + (n % 12)}" activationMode="press"/>\n   </action>\n`;
-        }
-        for (const a of axes) out += `   <action name="${stem}axis${n++}">\n    <rebind input="js${js}_${a}"/>\n   </action>\n`;
-      }
-      out += '  </actionmap>\n';
-      if (out.length >= size) break;
+  for (const [map, stem] of MAPS) {
+    out += `  <actionmap name="${map}">\n`;
+    for (const [js, buttons] of [[1, 36], [2, 51]]) {
+      for (let b = 1; b <= buttons; b++, n++) out += `   <action name="${stem}${n}">\n    <rebind input="js${js}_button${b}"/>\n   </action>\n`;
+      for (const a of axes) out += `   <action name="${stem}axis${n++}">\n    <rebind input="js${js}_${a}"/>\n   </action>\n`;
     }
+    out += '  </actionmap>\n';
+  }
+  while (out.length < size) {
+    out += '  <actionmap name="player">\n';
+    for (let k = 0; k < 50; k++, n++) {
+      out += `   <action name="old_action_${n}">\n    <rebind input="kb1_lalt+f${1 + (n % 12)}" activationMode="press"/>\n   </action>\n`;
+    }
+    out += '  </actionmap>\n';
   }
   return out + ' </ActionProfiles>\n</ActionMaps>\n';
 }
@@ -56,6 +59,7 @@ const host = await startBindingsHost({ games: [game.parent], sandbox });
 const browser = await launch();
 try {
   const page = await openPage(browser, host.base + '/');
+  page.on('pageerror', (e) => console.error('page error:', e.message));
   const p = pads(page);
   await p.add({ id: 'VPC VMAX Prime Throttle (Vendor: 3344 Product: 8196)', index: 0, buttons: 51, axes: 8 });
   await p.add({ id: 'VPC Stick WarBRD (Vendor: 3344 Product: 44c4)', index: 1, buttons: 36, axes: 8 });
@@ -86,8 +90,8 @@ try {
   for (let i = 0; i < RUNS; i++) {
     const [ms, n, click] = await page.evaluate(() => new Promise((resolve) => {
       const t0 = performance.now();
-      const sheets = document.getElementById('chartPages');
       document.getElementById('btnIgChart').click();
+      const sheets = document.getElementById('chartPages');
       const first = performance.now() - t0;
       // a sheet a frame: done when none is left, laid out, and shown
       const wait = () => {

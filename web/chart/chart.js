@@ -127,8 +127,13 @@ export function chartModes(devices) {
 
 // A labelled control: its lines of text (the first begins with the
 // control's name, in bold), and whether a press fires two actions.
+// More actions than this on one control in one mode are counted, not
+// listed: a label stays within a page whatever a file holds.
+const MAX_ITEMS = 6;
+
 function labelOf(name, list, nameOf) {
-  const items = list.map((b) => ({ text: bindingText(b, nameOf), double: !!b.double, dflt: !!b.default }));
+  const items = list.slice(0, MAX_ITEMS).map((b) => ({ text: bindingText(b, nameOf), double: !!b.double, dflt: !!b.default }));
+  if (list.length > MAX_ITEMS) items.push({ text: '+ ' + (list.length - MAX_ITEMS) + ' more', double: false, dflt: false });
   const head = name + '  ';
   const lines = [];
   items.forEach((it, k) => {
