@@ -71,10 +71,12 @@ test('the gamepad card offers the forms of the pads seen', async () => {
   const page = await openView(s.browser, s.host.base + '/');
   for (const [keys, buttons] of [[['ps5'], ['Get PS5 form']], [['xbox', 'ps5'], ['Get Xbox form', 'Get PS5 form']]]) {
     await page.evaluate((k) => window.scPads.set(k), keys);
-    await page.waitForFunction((n) => document.querySelectorAll('#scKits .scKit.found button').length === n, buttons.length + 1);
+    // In the app a plugged-in kit's form can also be filled from the game's bindings.
+    const all = [...buttons, 'Kit page', 'Fill the form from my bindings'];
+    await page.waitForFunction((n) => document.querySelectorAll('#scKits .scKit.found button').length === n, all.length);
     const [card] = await cards(page);
     assert.deepEqual(card.slice(0, 1), ['Xbox or PS5 controller']);
-    assert.deepEqual(card[3], [...buttons, 'Kit page']);
+    assert.deepEqual(card[3], all);
   }
   await page.close();
 });
