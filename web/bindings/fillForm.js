@@ -8,8 +8,8 @@ import { FORM_URL, formsToOffer, foundKits } from './kits.js';
 import { formValues, matchKitDevices } from './kit-bindings.js';
 import { generator, pdfLib } from './loaders.js';
 import { shared } from './state.js';
+import { saveFile } from '../api/save-file.js';
 
-const DOWNLOAD_RELEASE_MS = 1500;
 
 // The install whose bindings fill the form: LIVE when there is one.
 function sourceInstall() {
@@ -47,14 +47,7 @@ async function blankForm(key) {
 }
 
 function download(bytes, name) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/pdf' }));
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = name;
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_RELEASE_MS);
+  saveFile(new Blob([bytes], { type: 'application/pdf' }), name);
 }
 
 // Fills and saves the kit's form; says what it did in the view's message line.

@@ -11,10 +11,10 @@ import { chartFileName, showChart } from '../chart/chart-view.js';
 import { previewDevices } from './kit-bindings.js';
 import { foundKits } from './kits.js';
 import { filesChanged, on, shared } from './state.js';
+import { saveFile } from '../api/save-file.js';
 
 const PICK_FIRST = 'Pick an action for every row marked “Pick one” first.';
 const COPIED_MS = 1400;
-const DOWNLOAD_RELEASE_MS = 1500;
 
 // The review on screen: kit, generator, rows; null when there is none.
 let current = null;
@@ -261,14 +261,7 @@ async function copyCommand() {
 function saveXml() {
   if (!current) return;
   const built = refreshOut();
-  const url = URL.createObjectURL(new Blob([built.xml], { type: 'application/xml' }));
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = built.fileName;
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_RELEASE_MS);
+  saveFile(new Blob([built.xml], { type: 'application/xml' }), built.fileName);
   say('scResult', 'Saved ' + built.fileName + ' to your Downloads. Copy it into ' + $('scFolder').textContent +
     ', then run ' + built.command + ' in the game console.', 'ok');
 }

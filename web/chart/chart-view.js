@@ -2,10 +2,10 @@
 // page over the page, with its print (the browser's print to PDF) and its
 // download. Built once; each chart replaces the sheets.
 import { CHART_KEY, chartPages, chartPictures, chartSVG, figureSVG, pageTitle, pictureDefs } from './chart.js';
+import { saveFile } from '../api/save-file.js';
 
 const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 const PRINTING = 'kvnPrintChart';
-const DOWNLOAD_RELEASE_MS = 1500;
 
 let box = null;
 let current = null;
@@ -126,14 +126,7 @@ async function downloadChart() {
   button.disabled = true;
   let hrefs = {};
   try { hrefs = await portablePictures(chart.pages); } finally { button.disabled = false; }
-  const url = URL.createObjectURL(new Blob([chartSVG(chart.pages, chart.subject, hrefs)], { type: 'image/svg+xml' }));
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = chart.fileName;
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_RELEASE_MS);
+  saveFile(new Blob([chartSVG(chart.pages, chart.subject, hrefs)], { type: 'image/svg+xml' }), chart.fileName);
 }
 
 // A file name from a subject: letters, digits and dashes.

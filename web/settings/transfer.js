@@ -2,6 +2,7 @@
 // carry raw bytes instead of JSON, with the same token and no cache.
 import { readAnswer } from '../api/call.js';
 import { TOKEN } from '../api/run.js';
+import { saveFile } from '../api/save-file.js';
 
 async function send(url, init) {
   try {
@@ -27,12 +28,5 @@ export async function saveBackupCopy(name) {
     headers: { 'X-KVN-Token': TOKEN },
   });
   if (!res.ok) throw new Error('Could not read that backup (' + res.status + ').');
-  const url = URL.createObjectURL(await res.blob());
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 1500);
+  saveFile(await res.blob(), name);
 }
