@@ -12,10 +12,12 @@
 //   node store/test/wordings-score.mjs            our own and the first players' set
 //   node store/test/wordings-score.mjs players    the first players' set only
 //   node store/test/wordings-score.mjs players2   the second players' set only
+//   node store/test/wordings-score.mjs players3   the third players' set only
 import { loadGenerator } from './helpers.mjs';
 import { WORDINGS } from './wordings.mjs';
 import { PLAYER_WORDINGS } from './wordings-players.mjs';
 import { PLAYER_WORDINGS_2 } from './wordings-players-2.mjs';
+import { PLAYER_WORDINGS_3 } from './wordings-players-3.mjs';
 
 const gens = {};
 const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
@@ -93,6 +95,9 @@ export function scorePlayers() {
 export function scorePlayers2() {
   return scoreSet(PLAYER_WORDINGS_2);
 }
+export function scorePlayers3() {
+  return scoreSet(PLAYER_WORDINGS_3);
+}
 export function playerFigures(s, title = "players' wordings (held out)") {
   const lines = [`${title}: ${s.total} in ${s.forms} forms`, summary(s)];
   for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
@@ -107,6 +112,8 @@ export function playerFigures(s, title = "players' wordings (held out)") {
 if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
   if (process.argv[2] === 'players2') {
     console.log(playerFigures(scorePlayers2(), "second players' wordings (held out)"));
+  } else if (process.argv[2] === 'players3') {
+    console.log(playerFigures(scorePlayers3(), "third players' wordings (held out)"));
   } else {
     if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
     console.log(playerFigures(scorePlayers()));
