@@ -2,7 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { KITS, loadGenerator } from './helpers.mjs';
-import { scoreWordings, figures, scorePlayers, playerFigures } from './wordings-score.mjs';
+import { scoreWordings, figures, scorePlayers, scorePlayers2, scorePlayers3, playerFigures } from './wordings-score.mjs';
 
 // [box of the X56 form, typed, status, label ('' for none)]
 const CASES = [
@@ -241,5 +241,17 @@ test('held-out player wordings: figures within what the matcher reaches', (t) =>
     const g = s.byLang[lang];
     assert.ok(g.right >= 0.8 * g.total, `${lang}: ${g.right} right of ${g.total}`);
     assert.equal(g.exact + g.wrongExact, 0, `${lang}: none marked exact`);
+  }
+});
+
+// The later held-out sets: their figures for the test output, and a floor
+// at what the matcher reached when each was first measured.
+test('later held-out player wordings: figures, and no fall below their first measure', (t) => {
+  for (const [title, s, floor] of [
+    ["second players' wordings (held out)", scorePlayers2(), 261],
+    ["third players' wordings (held out)", scorePlayers3(), 322],
+  ]) {
+    for (const line of playerFigures(s, title).split('\n')) t.diagnostic(line);
+    assert.ok(s.right >= floor, `${title}: ${s.right} right of ${s.total}`);
   }
 });

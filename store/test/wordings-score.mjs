@@ -14,6 +14,7 @@
 //   node store/test/wordings-score.mjs players2   the second players' set only
 //   node store/test/wordings-score.mjs players3   the third players' set only
 import { loadGenerator } from './helpers.mjs';
+import { CLEAR } from '../src/kitdata.js';
 import { WORDINGS } from './wordings.mjs';
 import { PLAYER_WORDINGS } from './wordings-players.mjs';
 import { PLAYER_WORDINGS_2 } from './wordings-players-2.mjs';
@@ -42,6 +43,10 @@ export function scoreSet(forms) {
       let verdict;
       if (row.status === 'unmatched') {
         verdict = askOk ? 'askedRight' : 'asked';
+      } else if (row.label === CLEAR) {
+        // A box that names no action is cleared: right wherever no action
+        // was meant, wrong where one was.
+        verdict = askOk ? 'right' : 'wrong';
       } else {
         const ch = byLabel[row.label];
         const got = ch && ch.action ? [`${ch.actionmap}/${ch.action}`, ...(ch.also || [])] : [];
