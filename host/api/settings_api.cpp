@@ -14,15 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kPcNameLimit = 40;
-
-std::size_t codePoints(std::string_view s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 Json textsOrNull(const std::vector<std::string>& list) {
   if (list.empty()) return nullptr;
   return Json(list);
@@ -149,42 +140,6 @@ void download(const HttpRequest& req, HttpResponse& res) {
 }
 
 }  // namespace
-
-Result<std::string> tidyPcName(std::string_view raw) {
-  // Control characters (C0, DEL, and C1 as UTF-8) go; white space among them
-  // still separates words. The line and paragraph separators (U+2028,
-  // U+2029) are line breaks like "\n": they separate words too.
-  std::string kept;
-  for (std::size_t j = 0; j < raw.size(); ++j) {
-    auto c = static_cast<unsigned char>(raw[j]);
-    if (c == 0xE2 && j + 2 < raw.size() && raw[j + 1] == '\x80' && (raw[j + 2] == '\xA8' || raw[j + 2] == '\xA9')) {
-      kept += ' ';
-      j += 2;
-      continue;
-    }
-    if (c == 0xC2 && j + 1 < raw.size() && static_cast<unsigned char>(raw[j + 1]) >= 0x80 &&
-        static_cast<unsigned char>(raw[j + 1]) <= 0x9F) {
-      ++j;
-      continue;
-    }
-    if ((c < 0x20 && !isSpaceChar(raw[j])) || c == 0x7F) continue;
-    kept += raw[j];
-  }
-  std::string_view name = kept;
-  std::string out;
-  std::size_t i = 0;
-  while (i < name.size()) {
-    while (i < name.size() && isSpaceChar(name[i])) ++i;
-    std::size_t start = i;
-    while (i < name.size() && !isSpaceChar(name[i])) ++i;
-    if (i > start) {
-      if (!out.empty()) out += ' ';
-      out.append(name.substr(start, i - start));
-    }
-  }
-  if (codePoints(out) > kPcNameLimit) return fault("Keep the PC name to 40 characters or fewer.");
-  return out;
-}
 
 Result<std::string> checkShareDir(std::string_view dir) {
   auto text = trimSpace(dir);

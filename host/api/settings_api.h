@@ -8,8 +8,6 @@
 #include "result.h"
 #include "router.h"
 
-/// Words joined by single blanks; fails past 40 characters.
-Result<std::string> tidyPcName(std::string_view name);
 /// The shared folder as it will be stored: quotes and blanks gone, cleaned,
 /// absolute, existing and writable. Empty text clears it.
 Result<std::string> checkShareDir(std::string_view dir);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "result.h"
@@ -49,6 +50,9 @@ std::string settingsText(const Settings& s);
 
 /// The PC name from the settings, else the computer's host name.
 std::string pcName();
+/// A PC name as typed, tidied for the settings: control characters out,
+/// runs of white space one space; an error past 40 characters.
+Result<std::string> tidyPcName(std::string_view name);
 /// The shared backup folder when set and existing, else empty text.
 std::string shareDir();
 

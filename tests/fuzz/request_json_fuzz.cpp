@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "folders.h"
 #include "router.h"
-#include "settings_api.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   HttpRequest req;
