@@ -12,7 +12,7 @@ const WEB = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
 // key, name, vidpid list, pictures as [name, w, h, tags]
 const TABLE = [
-  ['x56stick', 'Logitech X56 Stick', ['0738:2221'], [['Stick', 760, 1078, 9]]],
+  ['x56stick', 'Logitech X56 Stick', ['0738:2221'], [['Stick', 760, 1078, 12]]],
   ['x56throttle', 'Logitech X56 Throttle', ['0738:a221'], [['Throttle', 900, 710, 19]]],
   ['xbox', 'Xbox Controller', null, [['Controller', 900, 630, 17]]],
   ['ps5', 'PS5 DualSense', null, [['Controller', 900, 539, 17]]],
@@ -106,7 +106,7 @@ const solrTags = ['30 30', '40 40 hat', '29 29', '35 35', '39 39', '36-38 36,37,
   '7 7', '8 8', '9-11 9,10,11', '14/15 14,15', '12/13 12,13', '17 17', '16 16', '19 19', '18 18', '20-23 20,21,22,23', 'Z ring 2'];
 const t16Tags = ['1 1', 'Hat hat', '3 3', '4 4', '2 2', 'Rz twist ring 5', 'Wheel ring 6'];
 const TAGS = {
-  x56stick: [['POV hat', 'A 2', 'H1 7,8,9,10 4way', 'H2 11,12,13,14 4way', 'B 3', 'STK 4 stick 3/4', 'TRG 1', 'D 5', 'LVR 6']],
+  x56stick: [['POV hat', 'A 2', 'H1 7,8,9,10 4way', 'H2 11,12,13,14 4way', 'B 3', 'STK 4 stick 3/4', 'TRG 1', 'D 5', 'LVR 6', 'X ring 0', 'Y ring 1', 'Twist ring 5']],
   x56throttle: [['MD 34,35,36 mode', 'SW1 6,7 pair', 'SW2 8,9 pair', 'SW3 10,11 pair', 'LL 28,29,30,31', 'F 2', 'G 3', 'SLD 33', 'E 1',
     'H3 20,21,22,23 4way', 'H4 24,25,26,27 4way', 'STK 32 stick 3/4', 'H·I 5,4', 'T1 12,13 pair', 'T2 14,15 pair', 'T3 16,17 pair',
     'T4 18,19 pair', 'R3 ring 2', 'R4 ring 5']],
