@@ -4,7 +4,9 @@
 // (simulated), every control of both bound in six modes:
 //  - reading the file and drawing the labelled picture of the VMAX: from
 //    the file chosen in the tester to its tags labelled and the next frame
-//    (goal 100 ms);
+//    (goal 100 ms); the runs switch between actionmaps.xml and a layout of
+//    the mappings folder of the same size that binds other actions, so each
+//    run relabels every tag;
 //  - the chart of every mode of the two devices: from the click to the
 //    sheets laid out and the next frame (goal 1 s).
 // Wall time in the page (performance.now), the median of several runs.
@@ -23,14 +25,14 @@ const MAPS = [['spaceship_weapons', 'v_weapon_preset_fire_guns'], ['spaceship_mi
 // button and axis of both bound once in each of six modes, then keyboard
 // rebinds of a long-played install (old action names kept) until the
 // size is met.
-function bigActionmaps(size) {
+function bigActionmaps(size, shift = 0) {
   let out = '<ActionMaps>\n <ActionProfiles version="1" optionsVersion="2" rebindVersion="2" profileName="default">\n' +
     '  <options type="joystick" instance="1" Product="VPC Stick WarBRD  {44C43344-0000-0000-0000-504944564944}"/>\n' +
     '  <options type="joystick" instance="2" Product="VPC VMAX Prime Throttle  {81963344-0000-0000-0000-504944564944}"/>\n' +
     '  <modifiers />\n';
   const axes = ['x', 'y', 'z', 'rotx', 'roty', 'rotz', 'slider1', 'slider2'];
   let n = 0;
-  for (const [map, stem] of MAPS) {
+  for (const [map, stem] of MAPS.slice(shift).concat(MAPS.slice(0, shift))) {
     out += `  <actionmap name="${map}">\n`;
     for (const [js, buttons] of [[1, 36], [2, 51]]) {
       for (let b = 1; b <= buttons; b++, n++) out += `   <action name="${stem}${n}">\n    <rebind input="js${js}_button${b}"/>\n   </action>\n`;
@@ -55,6 +57,9 @@ const sandbox = makeSandbox('korvane-chart-bench-');
 const game = gameTree(sandbox.dir, 'Games', ['LIVE']);
 const file = bigActionmaps(1 << 20);
 fs.writeFileSync(path.join(game.live, 'user', 'client', '0', 'Profiles', 'default', 'actionmaps.xml'), file);
+const mappings = path.join(game.live, 'user', 'client', '0', 'controls', 'mappings');
+fs.mkdirSync(mappings, { recursive: true });
+fs.writeFileSync(path.join(mappings, 'layout_other.xml'), bigActionmaps(1 << 20, 1));
 const host = await startBindingsHost({ games: [game.parent], sandbox });
 const browser = await launch();
 try {
@@ -69,17 +74,22 @@ try {
 
   const reads = [];
   for (let i = 0; i < RUNS; i++) {
-    reads.push(await page.evaluate(() => new Promise((resolve) => {
+    reads.push(await page.evaluate((name) => new Promise((resolve) => {
       const stage = document.getElementById('stage');
       const t0 = performance.now();
+      // done when the first tag's label is the other file's
+      const label = () => (stage.querySelector('.ig') || {}).textContent;
+      const before = label();
       const seen = new MutationObserver(() => {
-        if (!stage.querySelector('.ig')) return;
+        if (!label() || label() === before) return;
         seen.disconnect();
         requestAnimationFrame(() => resolve(performance.now() - t0));
       });
       seen.observe(stage, { subtree: true, childList: true });
-      document.getElementById('igFile').dispatchEvent(new Event('change'));
-    })));
+      const choice = document.getElementById('igFile');
+      choice.value = name;
+      choice.dispatchEvent(new Event('change'));
+    }), i % 2 ? 'actionmaps.xml' : 'layout_other.xml'));
   }
   const tags = await page.locator('#stage .ig').count();
   const modes = await page.locator('#igMode option').count();

@@ -125,7 +125,10 @@ test('a file of the mappings folder is read instead, and bad requests get clear 
   const [ok, data] = await post('/api/sc/gamebindings', { Path: s.game.live, File: '' });
   assert.equal(ok, 200);
   assert.deepEqual(data.layouts, ['layout_Broken.xml']);
-  assert.equal(data.devices[0].inputs.button1[0].label, 'Weapon Presets - Fire Guns Group 1');
+  // each action once, each binding naming it by its place
+  const [first] = data.devices[0].inputs.button1;
+  assert.deepEqual(data.actions[first[0]].slice(2, 6), ['Weapon Presets - Fire Guns Group 1', 'button', 'Flight', 1]);
+  assert.equal(new Set(data.actions.map((a) => a[0] + '/' + a[1])).size, data.actions.length);
   const cases = [
     [{ Path: s.game.live, File: 'layout_Broken.xml' }, /layout_Broken\.xml: The bindings file is cut short/],
     [{ Path: s.game.live, File: '../../../../etc/passwd' }, /no longer in the mappings folder/],

@@ -25,23 +25,15 @@ std::string listed(const std::vector<std::string>& items) {
   return out;
 }
 
-// Maps the table covers in full: the table leaves most screen actions out,
-// so a missing action there is no sign that the game dropped it.
-bool mapCovered(const std::string& map) {
-  static const std::set<std::string> partial = {"vehicle_mfd"};
-  if (partial.count(map)) return false;
-  return modeOfMap(map) != "General";
-}
-
 }  // namespace
 
 std::vector<Finding> checkBindings(const BindingsFile& file, const std::vector<Binding>& live,
                                    const std::optional<std::vector<std::string>>& plugged) {
   std::vector<Finding> out;
   for (const auto& b : live) {
-    if (b.Default || b.Known || !mapCovered(b.Map)) continue;
+    if (b.Default || b.Known || !actionTableCovers(b.Map)) continue;
     out.push_back({"gone", b.Slot, b.Input, b.Mode,
-                   "The game no longer has " + b.Map + "/" + b.Action + ", bound to " + control(b) +
+                   "The game no longer has \"" + actionWords(b.Action) + "\" (" + b.Map + "/" + b.Action + "), bound to " + control(b) +
                        ": that control does nothing there now.",
                    "Fill in your kit's form with the action you want on " + control(b) +
                        " and install the layout it makes: it writes only names the current game has."});

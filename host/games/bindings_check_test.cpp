@@ -28,7 +28,7 @@ TEST(BindingsCheck, TheFourFindings) {
   // (a) the renamed action, with the form road.
   auto gone = ofKind(list, "gone");
   ASSERT_EQ(gone.size(), 1u);
-  EXPECT_NE(gone[0]->Text.find("spaceship_weapons/v_attack1_group1"), std::string::npos);
+  EXPECT_NE(gone[0]->Text.find("\"Attack 1 group 1\" (spaceship_weapons/v_attack1_group1)"), std::string::npos);
   EXPECT_NE(gone[0]->Fix.find("form"), std::string::npos);
   // (b) the two door actions on one press; press and delayed press are not a double.
   auto doubles = ofKind(list, "double");

@@ -205,6 +205,35 @@ std::string nameOfProduct(std::string_view product) {
 
 }  // namespace
 
+bool actionTableCovers(std::string_view map) {
+  // the table leaves most screen actions out
+  if (map == "vehicle_mfd") return false;
+  return modeOfMap(map) != "General";
+}
+
+std::string actionWords(std::string_view action) {
+  for (std::string_view prefix : {"v_", "pc_"})
+    if (action.size() > prefix.size() && action.substr(0, prefix.size()) == prefix) action.remove_prefix(prefix.size());
+  std::string out;
+  char last = ' ';
+  for (char c : action) {
+    bool digit = c >= '0' && c <= '9';
+    bool lastDigit = last >= '0' && last <= '9';
+    if (c == '_' || c == '-' || c == '.') c = ' ';
+    else if (!out.empty() && last != ' ' && digit != lastDigit) out += ' ';
+    if (c == ' ' && (out.empty() || out.back() == ' ')) {
+      last = ' ';
+      continue;
+    }
+    out += c;
+    last = c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  if (out.empty()) return std::string(action);
+  if (out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  return out;
+}
+
 bool splitInput(std::string_view input, InputParts& out) {
   std::size_t at = 0;
   while (at < input.size() && input[at] >= 'a' && input[at] <= 'z') ++at;
@@ -274,10 +303,13 @@ Result<BindingsFile> parseBindings(std::string_view xml) {
     } else if (tag.Name == "action") {
       action = tag.SelfClosing ? std::string() : tag.attr("name");
     } else if (tag.Name == "rebind" && !map.empty() && !action.empty()) {
-      Rebind b{map, action, tag.attr("input"), tag.attr("activationMode"), tag.attr("multiTap")};
+      // A long-played file is mostly keyboard rebinds: kept, they cost more
+      // than the rest of the reading.
       InputParts p;
-      if (splitInput(b.Input, p) && (p.Kind == "js" || p.Kind == "gp")) deviceFor(devices, p.Kind, p.Instance);
-      out.Rebinds.push_back(std::move(b));
+      auto input = tag.attr("input");
+      if (!splitInput(input, p) || (p.Kind != "js" && p.Kind != "gp")) continue;
+      deviceFor(devices, p.Kind, p.Instance);
+      out.Rebinds.push_back({map, action, std::move(input), tag.attr("activationMode"), tag.attr("multiTap")});
     }
   }
   if (r.broken) return fault("The bindings file is cut short or damaged (line " + std::to_string(r.line()) + ").");
@@ -290,15 +322,20 @@ Result<BindingsFile> parseBindings(std::string_view xml) {
 
 std::vector<Binding> liveBindings(const BindingsFile& file) {
   std::vector<Binding> out;
-  // The device kinds the file sets (binds or clears) per action.
-  std::set<std::tuple<std::string, std::string, std::string>> touched;
+  // The device kinds (gamepad or not) the file sets, binds or clears, per
+  // action: views into the file's rebinds, as this set is asked once per
+  // default and device, and keys of three strings allocated per question
+  // cost more than the answers.
+  std::set<std::tuple<std::string_view, std::string_view, bool>> touched;
   auto describe = [](Binding& b) {
     b.Mode = std::string(modeOfMap(b.Map));
     if (const auto* a = findGameAction(b.Map, b.Action)) {
       b.Label = a->Label;
       b.Kind = a->Kind;
     } else {
-      b.Label = b.Action;
+      // Players read labels, not the game's internal names: the name in
+      // words, marked where the table would have the action if the game did.
+      b.Label = actionWords(b.Action) + (actionTableCovers(b.Map) ? kNoLongerInGame : "");
       b.Known = false;
     }
   };
@@ -310,7 +347,7 @@ std::vector<Binding> liveBindings(const BindingsFile& file) {
   for (const auto& r : file.Rebinds) {
     InputParts p;
     if (!splitInput(r.Input, p)) continue;
-    touched.emplace(r.Map, r.Action, p.Kind);
+    if (p.Kind == "js" || p.Kind == "gp") touched.emplace(r.Map, r.Action, p.Kind == "gp");
     if ((p.Kind != "js" && p.Kind != "gp") || p.Rest.empty()) continue;
     Binding b;
     b.Slot = slotOf(p);
@@ -324,17 +361,21 @@ std::vector<Binding> liveBindings(const BindingsFile& file) {
     out.push_back(std::move(b));
   }
   for (const auto& d : gameDefaults()) {
+    // looked up once, whatever number of joysticks it stands on
+    Binding described;
     for (const auto& dev : file.Devices) {
       bool pad = dev.Type == "gamepad";
       const auto& input = pad ? d.Gamepad : d.Joystick;
-      if (input.empty() || touched.count({d.Map, d.Action, pad ? "gp" : "js"})) continue;
-      Binding b;
+      if (input.empty() || touched.count({d.Map, d.Action, pad})) continue;
+      if (described.Map.empty()) {
+        described.Map = d.Map;
+        described.Action = d.Action;
+        described.Default = true;
+        describe(described);
+      }
+      Binding b = described;
       b.Slot = dev.Slot;
       place(b, input);
-      b.Map = d.Map;
-      b.Action = d.Action;
-      b.Default = true;
-      describe(b);
       out.push_back(std::move(b));
     }
   }
@@ -381,19 +422,26 @@ std::vector<Binding> liveBindings(const BindingsFile& file) {
 std::string bindingsText(const BindingsFile& file, const std::vector<Binding>& live, const Json& more) {
   // Written as text straight away: a long-played file gives tens of
   // thousands of bindings, and a JSON value of them took longer to build
-  // and free than the file took to read.
+  // and free than the file took to read. Each action is written once, in
+  // "actions", and a binding names it by its place there: the same actions
+  // stand on every joystick (the defaults) and in every layout, and the
+  // page parsed the repeated names and labels for every binding.
   std::map<std::string, std::vector<std::pair<std::string_view, std::vector<const Binding*>>>> perSlot;
   std::map<std::pair<std::string_view, std::string_view>, std::size_t> at;
+  std::map<std::pair<std::string_view, std::string_view>, std::size_t> actionAt;
+  std::vector<const Binding*> actions;
   std::set<std::string_view> modes;
   for (const auto& b : live) {
     auto& inputs = perSlot[b.Slot];
     auto [it, fresh] = at.emplace(std::make_pair(std::string_view(b.Slot), std::string_view(b.Input)), inputs.size());
     if (fresh) inputs.emplace_back(b.Input, std::vector<const Binding*>{});
     inputs[it->second].second.push_back(&b);
+    if (actionAt.emplace(std::make_pair(std::string_view(b.Map), std::string_view(b.Action)), actions.size()).second)
+      actions.push_back(&b);
     modes.insert(b.Mode);
   }
   std::string out;
-  out.reserve(256 + live.size() * 220);
+  out.reserve(256 + actions.size() * 120 + live.size() * 24);
   auto key = [&](std::string_view k) {
     appendJsonString(out, k);
     out += ':';
@@ -403,8 +451,25 @@ std::string bindingsText(const BindingsFile& file, const std::vector<Binding>& l
     appendJsonString(out, v);
     out += ',';
   };
+  auto item = [&](std::string_view v) {
+    appendJsonString(out, v);
+    out += ',';
+  };
   out += '{';
   text("profile", file.Profile);
+  key("actions");
+  out += '[';
+  for (const auto* a : actions) {
+    out += '[';
+    item(a->Map);
+    item(a->Action);
+    item(a->Label);
+    item(a->Kind);
+    item(a->Mode);
+    out += a->Known ? "1]," : "0],";
+  }
+  if (out.back() == ',') out.pop_back();
+  out += "],";
   key("devices");
   out += '[';
   for (const auto& d : file.Devices) {
@@ -422,18 +487,13 @@ std::string bindingsText(const BindingsFile& file, const std::vector<Binding>& l
       key(input);
       out += '[';
       for (const auto* b : list) {
-        out += '{';
-        text("action", b->Action);
-        text("map", b->Map);
-        text("label", b->Label);
-        text("kind", b->Kind);
-        text("mode", b->Mode);
-        text("modifier", b->Modifier);
-        text("activation", b->Activation);
-        text("multiTap", b->MultiTap);
-        out += b->Default ? "\"default\":true," : "\"default\":false,";
-        out += b->Known ? "\"known\":true," : "\"known\":false,";
-        out += b->Double ? "\"double\":true}," : "\"double\":false},";
+        out += '[';
+        out += std::to_string(actionAt.at({b->Map, b->Action})) + ",";
+        item(b->Modifier);
+        item(b->Activation);
+        item(b->MultiTap);
+        out += std::to_string((b->Default ? 1 : 0) | (b->Double ? 2 : 0));
+        out += "],";
       }
       if (out.back() == ',') out.pop_back();
       out += "],";

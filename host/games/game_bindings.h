@@ -1,8 +1,8 @@
 #pragma once
 /// Reading the game's bindings: its actionmaps.xml or a layout file of the
 /// mappings folder, laid on top of the game's defaults, as the bindings of
-/// each joystick and gamepad input. Keyboard and mouse inputs are read but
-/// not reported: Korvane tests sticks and pads.
+/// each joystick and gamepad input. Keyboard and mouse rebinds are passed
+/// over: Korvane tests sticks and pads.
 ///
 /// The game holds one input per device kind (joystick, gamepad, keyboard,
 /// mouse) for each action: a file's rebind of an action on any jsN replaces
@@ -38,7 +38,7 @@ struct Rebind {
 struct BindingsFile {
   std::string Profile;
   std::vector<FileDevice> Devices;  // joysticks by instance, then the gamepad
-  std::vector<Rebind> Rebinds;
+  std::vector<Rebind> Rebinds;  // the joystick and gamepad ones: nothing reported reads the others
 };
 
 /// One action live on one input.
@@ -49,9 +49,19 @@ struct Binding {
   std::string Map, Action, Label, Kind, Mode;
   std::string Activation, MultiTap;
   bool Default = false;  // the game's default, not written in the file
-  bool Known = true;     // in the current game's action table
+  bool Known = true;     // in the current game's action table (else Label is the name in words)
   bool Double = false;   // another action fires on the same press in the same mode
 };
+
+/// What an unknown action's label ends with when the action table covers
+/// its map: the game dropped or renamed it.
+inline constexpr const char* kNoLongerInGame = " (no longer in the game)";
+/// Whether the action table lists every action of `map`; where it does not,
+/// an action missing from it is no sign that the game dropped it.
+bool actionTableCovers(std::string_view map);
+/// An internal action name as words for players: "v_attack1_group1" reads
+/// "Attack 1 group 1".
+std::string actionWords(std::string_view action);
 
 /// The parts of an input text: device kind ("js", "gp", "kb", "mo"),
 /// instance, then the rest after "_" (blank when it clears the action).
@@ -76,9 +86,11 @@ Result<BindingsFile> parseBindings(std::string_view xml);
 /// tap count). Ordered by slot, then input.
 std::vector<Binding> liveBindings(const BindingsFile& file);
 
-/// {"profile","devices":[{slot,type,instance,product,name,vidpid,
-///  "inputs":{input:[binding...]}}],"modes":[...]} with each binding as
-/// {action,map,label,kind,mode,modifier,activation,multiTap,default,known,double}.
+/// {"profile","actions":[[map,action,label,kind,mode,known]...],
+///  "devices":[{slot,type,instance,product,name,vidpid,"inputs":{input:[binding...]}}],
+///  "modes":[...]}: each action once (known 1 when the current game has it),
+/// each binding as [action's index in "actions",modifier,activation,multiTap,
+/// flags] with flags 1 for the game's default and 2 for one press firing two.
 Json bindingsJson(const BindingsFile& file, const std::vector<Binding>& live);
 /// The same as JSON text (as jsonText writes it), with the members of the
 /// object `more` added at its end.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game_bindings_fixture.h"
 #include "game_tables.h"
 
@@ -91,8 +93,26 @@ TEST(GameBindings, ReadsTheGamesFile) {
   const auto* old = find(live, "js1", "button2", "v_attack1_group1");
   ASSERT_NE(old, nullptr);
   EXPECT_FALSE(old->Known);
+  // Labelled in words for players, marked as gone from the game.
+  EXPECT_EQ(old->Label, "Attack 1 group 1 (no longer in the game)");
   // Double tap kept.
   EXPECT_EQ(find(live, "js2", "button20", "v_target_pin_selected")->MultiTap, "2");
+}
+
+TEST(GameBindings, UnknownActionsReadAsWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"v_attack1_group1", "Attack 1 group 1"},
+      {"pc_interaction_mode", "Interaction mode"},
+      {"ui_toggle__map", "Ui toggle map"},
+      {"old_action_12", "Old action 12"},
+      {"v_", "V"},
+      {"_", "_"},
+  };
+  for (const auto& [name, words] : cases) EXPECT_EQ(actionWords(name), words) << name;
+  // Only where the table lists every action of the map is a missing one gone.
+  EXPECT_TRUE(actionTableCovers("spaceship_weapons"));
+  EXPECT_FALSE(actionTableCovers("vehicle_mfd"));
+  EXPECT_FALSE(actionTableCovers("debug"));
 }
 
 TEST(GameBindings, OnePressTwoActions) {
@@ -144,9 +164,14 @@ TEST(GameBindings, JsonGroupsPerDeviceAndInput) {
   const auto& b4 = j["devices"][1]["inputs"]["button4"];
   // The file's boost first, then the defaults still under the same button.
   ASSERT_GE(b4.size(), 2u);
-  EXPECT_EQ(b4[0]["label"], "Boost");
-  EXPECT_EQ(b4[0]["mode"], "Flight");
-  EXPECT_EQ(b4[0]["default"], false);
-  EXPECT_EQ(b4[1]["default"], true);
+  const auto& boost = j["actions"][b4[0][0].get<std::size_t>()];
+  EXPECT_EQ(boost[2], "Boost");
+  EXPECT_EQ(boost[4], "Flight");
+  EXPECT_EQ(boost[5], 1);
+  EXPECT_EQ(b4[0][4].get<int>() & 1, 0);
+  EXPECT_EQ(b4[1][4].get<int>() & 1, 1);
   EXPECT_EQ(j["modes"][0], "Flight");
+  // Each action once, however many bindings name it.
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const auto& a : j["actions"]) EXPECT_TRUE(seen.emplace(a[0].get<std::string>(), a[1].get<std::string>()).second) << a.dump();
 }

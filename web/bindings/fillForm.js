@@ -7,6 +7,7 @@ import { call, readAnswer, say } from '../api/call.js';
 import { FORM_URL, formsToOffer, foundKits } from './kits.js';
 import { formValues, matchKitDevices } from './kit-bindings.js';
 import { generator, pdfLib } from './loaders.js';
+import { expandBindings } from '../tester/ingame-map.js';
 import { shared } from './state.js';
 import { saveFile } from '../api/save-file.js';
 
@@ -62,7 +63,7 @@ export async function fillFromBindings(kit, button) {
   button.textContent = 'Filling…';
   say('scMsg', 'Reading the bindings of ' + inst.channel + '…');
   try {
-    const [data, gen, lib] = await Promise.all([call('/api/sc/gamebindings', { Path: inst.path, File: '' }), generator(kit), pdfLib()]);
+    const [data, gen, lib] = await Promise.all([call('/api/sc/gamebindings', { Path: inst.path, File: '' }).then(expandBindings), generator(kit), pdfLib()]);
     const slots = matchKitDevices(kit, gen.DATA.devices, data.devices || [], padList());
     if (!Object.values(slots).some(Boolean)) {
       say('scMsg', 'The bindings of ' + inst.channel + ' (' + data.file + ') name none of the ' + kit.name + "'s devices, so there is nothing to fill in.", 'warn');

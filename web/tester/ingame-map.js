@@ -34,6 +34,29 @@ export function spotInputs(spot, isPad) {
   return out;
 }
 
+// The host's bindings answer with each binding as a record: the answer
+// names every action once ("actions") and each binding by its place there,
+// with flags 1 (the game's default) and 2 (one press, two actions). Each
+// record: {action, map, label, kind, mode, modifier, activation, multiTap,
+// default, known, double}; an action's fields are shared, not copied.
+export function expandBindings(data) {
+  const actions = (data.actions || []).map(([map, action, label, kind, mode, known]) => ({ map, action, label, kind, mode, known: !!known }));
+  const devices = (data.devices || []).map((d) => {
+    const inputs = {};
+    for (const input of Object.keys(d.inputs || {})) {
+      inputs[input] = d.inputs[input].map(([a, modifier, activation, multiTap, flags]) => {
+        const act = actions[a] || { map: '', action: '', label: '', kind: '', mode: '', known: false };
+        return {
+          action: act.action, map: act.map, label: act.label, kind: act.kind, mode: act.mode,
+          modifier, activation, multiTap, default: !!(flags & 1), known: act.known, double: !!(flags & 2),
+        };
+      });
+    }
+    return { ...d, inputs };
+  });
+  return { ...data, devices };
+}
+
 // The bindings of some inputs of a device in one mode ('' for every mode).
 export function actionsOn(device, inputs, mode) {
   const out = [];

@@ -9,7 +9,7 @@ import { btnName, cleanName, vidpid } from '../profiles/match.js';
 import { KVN_PROFILES } from '../profiles/table.js';
 import { chartFileName, showChart } from '../chart/chart-view.js';
 import { pads } from './gamepads.js';
-import { actionsOn, bindingText, buttonInput, matchDevices, pluggedIds, spotInputs } from './ingame-map.js';
+import { actionsOn, bindingText, buttonInput, expandBindings, matchDevices, pluggedIds, spotInputs } from './ingame-map.js';
 import { $, sess, sessions, ui } from './state.js';
 
 const PAD_NAMES = { a: 'A', b: 'B', x: 'X', y: 'Y', shoulderl: 'LB', shoulderr: 'RB', triggerl_btn: 'LT', triggerr_btn: 'RT',
@@ -25,6 +25,10 @@ const ig = {
   match: [],
   lastSeq: -1,
 };
+
+// The markup last written into a box, so that an answer like the last one
+// leaves the page as it is.
+const shown = new WeakMap();
 
 function padList() {
   return pads().map((gp) => ({ index: gp.index, vidpid: vidpid(gp.id), name: cleanName(gp.id), standard: gp.mapping === 'standard' }));
@@ -47,36 +51,43 @@ function shortList(list, s, isPad) {
   return list.map((b) => bindingText(b, (x) => inputName(s, isPad, x)));
 }
 
+// The note `key` of a tag or grid cell (its in-game actions): made once,
+// then changed in place, and only where its text or look changed, so that
+// a new file or mode redraws only the notes that differ.
+function setNote(holder, key, place, text, cls, title) {
+  let el = holder[key];
+  if (!text) {
+    if (el) { el.remove(); holder[key] = null; }
+    return;
+  }
+  if (!el || !el.isConnected) { el = place(); holder[key] = el; }
+  if (el.className !== cls) el.className = cls;
+  if (el.textContent !== text) el.textContent = text;
+  if (el.title !== title) el.title = title;
+}
+
 // Puts the chosen mode's actions on every tag and grid cell of the picture
 // the tester has just built (or takes them off).
 export function decorateInGame() {
   if (!ui.built) return;
-  for (const el of $('stage').querySelectorAll('.ig')) el.remove();
-  for (const el of $('btnGrid').querySelectorAll('.igc')) el.remove();
   const dev = deviceOfCurrent();
   const s = sess();
-  if (!dev || !s) return;
-  const isPad = dev.type === 'gamepad';
+  const isPad = !!dev && dev.type === 'gamepad';
   for (const h of ui.built.tags) {
-    const list = actionsOn(dev, spotInputs(h.spot, isPad), ig.mode);
-    if (!list.length) continue;
+    if (!h.igInputs || h.igPad !== isPad) { h.igInputs = spotInputs(h.spot, isPad); h.igPad = isPad; }
+    const list = dev && s ? actionsOn(dev, h.igInputs, ig.mode) : [];
+    if (!list.length) { setNote(h, 'ig', null, ''); continue; }
     const texts = shortList(list, s, isPad);
     const twice = list.some((b) => b.double);
-    const span = document.createElement('span');
-    span.className = twice ? 'ig dbl' : 'ig';
-    span.textContent = (twice ? '2x ' : '') + texts.join(' · ');
-    span.title = list.map((b, k) => inputName(s, isPad, b.input) + ': ' + texts[k] + (b.double ? ' - one press fires two actions in ' + b.mode : '') + (b.default ? ' (game default)' : '')).join('\n');
-    h.el.appendChild(span);
+    const title = list.map((b, k) => inputName(s, isPad, b.input) + ': ' + texts[k] + (b.double ? ' - one press fires two actions in ' + b.mode : '') + (b.default ? ' (game default)' : '')).join('\n');
+    setNote(h, 'ig', () => h.el.appendChild(document.createElement('span')), (twice ? '2x ' : '') + texts.join(' · '), twice ? 'ig dbl' : 'ig', title);
   }
   for (const c of ui.built.cells) {
-    const list = actionsOn(dev, [buttonInput(isPad, c.i)], ig.mode);
-    if (!list.length) continue;
-    const i = document.createElement('i');
+    const list = dev && s ? actionsOn(dev, [buttonInput(isPad, c.i)], ig.mode) : [];
+    if (!list.length) { setNote(c, 'ig', null, ''); continue; }
     const twice = list.some((b) => b.double);
-    i.className = twice ? 'igc dbl' : 'igc';
-    i.textContent = (twice ? '2x ' : '') + shortList(list, s, isPad).join(' · ');
-    i.title = i.textContent;
-    c.el.insertBefore(i, c.el.lastChild);
+    const text = (twice ? '2x ' : '') + shortList(list, s, isPad).join(' · ');
+    setNote(c, 'ig', () => c.el.insertBefore(document.createElement('i'), c.el.lastChild), text, twice ? 'igc dbl' : 'igc', text);
   }
 }
 
@@ -119,7 +130,14 @@ function drawMatch() {
     html += `<div class="igDev${m.sure ? '' : ' unsure'}"><label>${esc(m.slot)} <small>${esc(m.name)}</small>` +
       ` is <select data-slot="${esc(m.slot)}">${opts}</select></label>${m.note ? `<span class="note">${esc(m.note)}</span>` : ''}</div>`;
   }
-  box.innerHTML = html;
+  if (shown.get(box) !== html) { box.innerHTML = html; shown.set(box, html); }
+}
+
+// A choice's options, written again only when the list changed.
+function setOptions(select, list, chosen) {
+  const html = list.map((v) => `<option>${esc(v)}</option>`).join('');
+  if (shown.get(select) !== html) { select.innerHTML = html; shown.set(select, html); }
+  select.value = chosen;
 }
 
 async function loadFile() {
@@ -127,14 +145,13 @@ async function loadFile() {
   if (!path) return;
   say('igSay', 'Reading the bindings...');
   try {
-    const data = await call('/api/sc/gamebindings', { Path: path, File: $('igFile').value });
+    const data = expandBindings(await call('/api/sc/gamebindings', { Path: path, File: $('igFile').value }));
     ig.data = data;
     $('btnIgChart').disabled = false;
-    const files = ['actionmaps.xml', ...(data.layouts || [])];
-    $('igFile').innerHTML = files.map((f) => `<option${f === data.file ? ' selected' : ''}>${esc(f)}</option>`).join('');
+    setOptions($('igFile'), ['actionmaps.xml', ...(data.layouts || [])], data.file);
     const modes = data.modes || [];
     if (!modes.includes(ig.mode)) ig.mode = modes[0] || '';
-    $('igMode').innerHTML = modes.map((m) => `<option${m === ig.mode ? ' selected' : ''}>${esc(m)}</option>`).join('');
+    setOptions($('igMode'), modes, ig.mode);
     say('igSay', data.devices.length ? '' : 'This file names no joystick or gamepad.', 'warn');
     rematch();
   } catch (e) {
@@ -216,7 +233,7 @@ async function open() {
     return;
   }
   $('igInstall').innerHTML = ig.installs.map((i) => `<option value="${esc(i.path)}">${esc(i.channel + ' - ' + i.path)}</option>`).join('');
-  $('igFile').innerHTML = '<option>actionmaps.xml</option>';
+  setOptions($('igFile'), ['actionmaps.xml'], 'actionmaps.xml');
   await loadFile();
 }
 
@@ -243,7 +260,7 @@ export function startInGame() {
     side.insertBefore(panel, side.children[1] || null);
   }
   btn.addEventListener('click', open);
-  $('igInstall').addEventListener('change', () => { $('igFile').innerHTML = '<option>actionmaps.xml</option>'; $('igCheck').hidden = true; loadFile(); });
+  $('igInstall').addEventListener('change', () => { setOptions($('igFile'), ['actionmaps.xml'], 'actionmaps.xml'); $('igCheck').hidden = true; loadFile(); });
   $('igFile').addEventListener('change', loadFile);
   $('igMode').addEventListener('change', () => { ig.mode = $('igMode').value; decorateInGame(); });
   $('btnIgCheck').addEventListener('click', runCheck);
