@@ -8,7 +8,8 @@
 //    the mappings folder of the same size that binds other actions, so each
 //    run relabels every tag;
 //  - the chart of every mode of the two devices: from the click to the
-//    sheets laid out and the next frame (goal 1 s).
+//    sheets laid out and the next frame (goal 1 s), and the click's own
+//    task (goal: within a frame, 16 ms).
 // Wall time in the page (performance.now), the median of several runs.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -119,7 +120,7 @@ try {
   console.log(`bindings-chart: ${(file.length / 1048576).toFixed(2)} MiB actionmaps.xml, ${modes} modes, ${tags} labelled tags on the VMAX`);
   console.log(`  read the file and label the VMAX's picture: ${fmt(median(reads))} median (${fmt(Math.min(...reads))} to ${fmt(Math.max(...reads))}), goal 100 ms`);
   console.log(`  chart of every mode, two devices (${sheets} sheets): ${fmt(median(charts))} median (${fmt(Math.min(...charts))} to ${fmt(Math.max(...charts))}), goal 1000 ms`);
-  console.log(`    of which the click's own task (laying out every sheet, drawing the first): ${fmt(median(clicks))} median, ${fmt(Math.max(...clicks))} max`);
+  console.log(`    of which the click's own task (showing the box; the sheets follow a mode a frame): ${fmt(median(clicks))} median, ${fmt(Math.max(...clicks))} max`);
   await page.close();
 } finally {
   await browser.close();

@@ -86,7 +86,17 @@ test('the tester\'s chart: a page per mode, every label clear of the others, pri
   // The escape key closes it; the button opens it again.
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#chartBox').isHidden(), true);
-  await page.click('#btnIgChart');
+  // The click shows the box alone; the sheets follow, a mode a frame.
+  const atClick = await page.evaluate(() => {
+    document.getElementById('btnIgChart').click();
+    const sheets = document.getElementById('chartPages');
+    return [document.getElementById('chartBox').hidden, sheets.children.length, sheets.getAttribute('aria-busy')];
+  });
+  assert.deepEqual(atClick, [false, 0, 'true']);
+  // The stick's axes and twist stand on the picture, not under it.
+  const stick = page.locator('#chartPages .chartPage').first().locator('.chartFig').first();
+  assert.match(await stick.locator('.lbl[data-input="rotz"]').textContent(), /^Twist {2}Roll/);
+  assert.doesNotMatch(await stick.textContent(), /Not on the picture/);
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#chartSvg')]);
   assert.equal(download.suggestedFilename(), 'bindings-chart-actionmaps-LIVE.svg');
@@ -128,13 +138,14 @@ test('a form\'s review draws the chart of what it binds, on the devices plugged 
   assert.equal(chart.title, 'Bindings chart - Logitech X56 HOTAS form');
   assert.deepEqual(chart.faults, []);
   // The doors act in ships and ground vehicles alike; the row still to
-  // pick is not drawn; the main stick, which the picture has no tag for,
-  // is listed under it.
+  // pick is not drawn; the main stick's axis is labelled on its dial.
   assert.deepEqual(chart.pages.map((pg) => [pg.title, pg.figs, pg.labels]), [
-    ['Flight - Logitech X56 HOTAS form', ['Logitech X56 Stick (js1)', 'Logitech X56 Throttle (js2)'], 2],
+    ['Flight - Logitech X56 HOTAS form', ['Logitech X56 Stick (js1)', 'Logitech X56 Throttle (js2)'], 3],
     ['Vehicle - Logitech X56 HOTAS form', ['Logitech X56 Throttle (js2)'], 1],
   ]);
-  assert.match(await page.locator('#chartPages .chartPage').first().textContent(), /Not on the pictureStick Y: Pitch/);
+  const first = page.locator('#chartPages .chartPage').first();
+  assert.equal(await first.locator('.lbl[data-input="y"]').textContent(), 'Stick Y  Pitch');
+  assert.doesNotMatch(await first.textContent(), /Not on the picture/);
   await page.click('#chartClose');
   assert.equal(await page.locator('#scInstall').isVisible(), true);
   assert.deepEqual(page.kvnErrors, []);

@@ -61,6 +61,12 @@ test('the stick shows its in-game actions for the mode, every mode when pressed,
   assert.equal(await trg.getAttribute('class'), 'ig dbl');
   // A chord reads with its held control by the tester's name.
   assert.match(await p.tag('A').locator('.ig').textContent(), /E\.S\.P\. - Toggle On \/ Off \(Press\) \(hold LVR\)/);
+  // An action the game no longer has reads as words, marked so.
+  assert.match(await p.tag('A').locator('.ig').textContent(), /Attack 1 group 1 \(no longer in the game\)/);
+  // The stick's axes and twist on their dials: the game's defaults.
+  for (const [tag, action] of [['X', 'Yaw'], ['Y', 'Pitch'], ['Twist', 'Roll']]) {
+    assert.match(await p.tag(tag).locator('.ig').textContent(), new RegExp(action), tag);
+  }
   // The grid has the same.
   assert.match(await page.locator('#btnGrid .gc').nth(0).locator('.igc').textContent(), /Fire Guns Group 1/);
 

@@ -1,7 +1,7 @@
 // The bindings chart on screen, in print and as an SVG file: a sheet per
 // page over the page, with its print (the browser's print to PDF) and its
 // download. Built once; each chart replaces the sheets.
-import { CHART_KEY, chartPages, chartPictures, chartSVG, figureSVG, pageTitle, pictureDefs } from './chart.js';
+import { CHART_KEY, chartModes, chartPages, chartPictures, chartSVG, figureSVG, pageTitle, pictureSymbol } from './chart.js';
 import { saveFile } from '../api/save-file.js';
 
 const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
@@ -35,29 +35,33 @@ function build() {
 
 // Shows the chart of `devices` ({title, prof, isPad, inputs}) about
 // `subject` (the file or form it comes from); `fileName` names the SVG.
-// Answers with the pages drawn, none when nothing is bound.
+// The click shows the box alone: the sheets are laid out and drawn after
+// it, a mode a frame, so that it answers within a frame however many modes
+// and devices the chart has. Answers with the number of modes to draw,
+// none when nothing is bound.
 export function showChart({ subject, devices, fileName, hint = '' }) {
   if (!box) build();
-  const pages = chartPages(devices);
-  current = { subject, pages, fileName };
+  const modes = chartModes(devices);
+  const chart = { subject, devices, fileName, left: modes.slice(), pages: [], pictures: new Set() };
+  current = chart;
   box.querySelector('#chartTitle').textContent = 'Bindings chart - ' + subject;
-  box.querySelector('#chartHint').textContent = pages.length
+  box.querySelector('#chartHint').textContent = modes.length
     ? (hint ? hint + ' ' : '') + 'One page per mode. Print it on A4 or Letter, or save it as a PDF from the print window.'
     : 'Nothing is bound on these devices, so there is no chart to draw.';
-  box.querySelector('#chartPrint').disabled = !pages.length;
-  box.querySelector('#chartSvg').disabled = !pages.length;
-  box.querySelector('#chartDefs').innerHTML = pictureDefs(pages);
+  box.querySelector('#chartPrint').disabled = !modes.length;
+  box.querySelector('#chartSvg').disabled = !modes.length;
+  box.querySelector('#chartDefs').innerHTML = '';
   const sheets = box.querySelector('#chartPages');
   sheets.innerHTML = '';
-  current.left = pages.slice();
-  // The first sheet now, one more each frame: the click answers within a
-  // frame however many modes the chart has.
-  drawSheet();
+  if (modes.length) {
+    sheets.setAttribute('aria-busy', 'true');
+    requestAnimationFrame(() => { if (current === chart) drawSheet(); });
+  } else sheets.removeAttribute('aria-busy');
   box.hidden = false;
   box.scrollTop = 0;
   document.documentElement.classList.add('chartOpen');
   box.querySelector('#chartClose').focus();
-  return pages.length;
+  return modes.length;
 }
 
 function sheetHTML(page, subject) {
@@ -66,20 +70,33 @@ function sheetHTML(page, subject) {
   return html + `<p class="chartKey">${esc(CHART_KEY)}</p></section>`;
 }
 
-// Draws the next sheet of the chart shown, and asks for a frame for the
-// one after; `all` draws every sheet left at once (before a print or a
-// download). The sheets' box is busy while any is left.
+// Lays out and draws the next mode's sheets of the chart shown (a mode
+// whose devices fill more than a page has its continuations), and asks
+// for a frame for the one after; `all` does every mode left at once
+// (before a print or a download). The sheets' box is busy while any is left.
 function drawSheet(all = false) {
   const chart = current;
   if (!chart) return;
   const sheets = box.querySelector('#chartPages');
+  let html = '';
+  let symbols = '';
   do {
-    const page = chart.left.shift();
-    if (page) sheets.insertAdjacentHTML('beforeend', sheetHTML(page, chart.subject));
+    const mode = chart.left.shift();
+    if (mode === undefined) break;
+    const pages = chartPages(chart.devices, [mode]);
+    for (const [id, view] of chartPictures(pages)) {
+      if (chart.pictures.has(id)) continue;
+      chart.pictures.add(id);
+      symbols += pictureSymbol(id, view);
+    }
+    for (const page of pages) html += sheetHTML(page, chart.subject);
+    chart.pages.push(...pages);
   } while (all && chart.left.length);
+  // each picture once in the document, before the first sheet that shows it
+  if (symbols) box.querySelector('#chartDefs').insertAdjacentHTML('beforeend', symbols);
+  if (html) sheets.insertAdjacentHTML('beforeend', html);
   if (chart.left.length) {
-    sheets.setAttribute('aria-busy', 'true');
-    requestAnimationFrame(() => { if (current === chart) drawSheet(); });
+    if (!all) requestAnimationFrame(() => { if (current === chart) drawSheet(); });
   } else sheets.removeAttribute('aria-busy');
 }
 
@@ -122,6 +139,7 @@ async function portablePictures(pages) {
 async function downloadChart() {
   const chart = current;
   if (!chart) return;
+  drawSheet(true);
   const button = box.querySelector('#chartSvg');
   button.disabled = true;
   let hrefs = {};

@@ -315,13 +315,13 @@ export function chartPictures(pages) {
   for (const page of pages) for (const { fig } of page.figs) for (const b of fig.blocks) seen.set(b.picId, b.view);
   return seen;
 }
+export function pictureSymbol(id, view, href = view.src) {
+  return `<symbol id="${xml(id)}" viewBox="0 0 ${view.w} ${view.h}"><image href="${xml(href)}" width="${view.w}" height="${view.h}"/></symbol>`;
+}
 export function pictureDefs(pages, hrefs = {}) {
   const seen = chartPictures(pages);
   let out = '';
-  for (const [id, view] of seen) {
-    const href = Object.prototype.hasOwnProperty.call(hrefs, id) ? hrefs[id] : view.src;
-    out += `<symbol id="${xml(id)}" viewBox="0 0 ${view.w} ${view.h}"><image href="${xml(href)}" width="${view.w}" height="${view.h}"/></symbol>`;
-  }
+  for (const [id, view] of seen) out += pictureSymbol(id, view, Object.prototype.hasOwnProperty.call(hrefs, id) ? hrefs[id] : view.src);
   return '<defs>' + out + '</defs>';
 }
 
