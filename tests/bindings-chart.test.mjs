@@ -178,6 +178,24 @@ test('the form filled from the bindings is read back as its kit, every box with 
   assert.ok(!held.includes('Flight: ESP toggle') && !held.includes('Targeting: Pin selected target'), held.join(', '));
   assert.ok(Object.keys(filled).length > 5, JSON.stringify(filled));
 
+  // Another file of the install: a layout of its mappings folder, picked
+  // for the next form.
+  assert.equal(await page.locator('#scFillInstall option:checked').textContent(), 'LIVE');
+  const mappings = path.join(s.game.live, 'user', 'client', '0', 'controls', 'mappings');
+  fs.mkdirSync(mappings, { recursive: true });
+  fs.writeFileSync(path.join(mappings, 'layout_Mine.xml'), '<ActionMaps><ActionProfiles profileName="mine">' +
+    '<options type="joystick" instance="1" Product="Saitek Pro Flight X-56 Rhino Stick  {22210738-0000-0000-0000-504944564944}"/>' +
+    '<actionmap name="spaceship_movement"><action name="v_afterburner"><rebind input="js1_button1"/></action></actionmap>' +
+    '</ActionProfiles></ActionMaps>');
+  await page.focus('#scFillFile');
+  await page.waitForFunction(() => document.querySelector('#scFillFile option[value="layout_Mine.xml"]'));
+  await page.selectOption('#scFillFile', 'layout_Mine.xml');
+  const [mine] = await Promise.all([page.waitForEvent('download'), fill.click()]);
+  await page.waitForFunction(() => /layout_Mine/.test(document.getElementById('scMsg').textContent));
+  assert.match(await page.textContent('#scMsg'), /in LIVE \(layout_Mine\.xml\)/);
+  const mineForm = (await PDFDocument.load(fs.readFileSync(await mine.path()))).getForm();
+  assert.equal(mineForm.getTextField('S_TRG').getText(), 'Flight: Boost');
+
   await giveFile(page, 'Halvorn-X56-StarCitizen-MyBindings.pdf', bytes);
   assert.equal(await page.textContent('#scKitName'), 'Logitech X56 HOTAS');
   const rows = await reviewRows(page);

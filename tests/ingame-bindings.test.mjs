@@ -135,6 +135,9 @@ test('a file of the mappings folder is read instead, and bad requests get clear 
   const [first] = data.devices[0].inputs.button1;
   assert.deepEqual(data.actions[first[0]].slice(2, 6), ['Weapon Presets - Fire Guns Group 1', 'button', 'Flight', 1]);
   assert.equal(new Set(data.actions.map((a) => a[0] + '/' + a[1])).size, data.actions.length);
+  // The files to choose from, none of them read.
+  assert.deepEqual(await post('/api/sc/gamelayouts', { Path: s.game.live }), [200, { hasActionmaps: true, layouts: ['layout_Broken.xml'] }]);
+  assert.deepEqual(await post('/api/sc/gamelayouts', { Path: '/nowhere' }), [400, { error: (await post('/api/sc/gamebindings', { Path: '/nowhere' }))[1].error }]);
   const cases = [
     [{ Path: s.game.live, File: 'layout_Broken.xml' }, /layout_Broken\.xml: The bindings file is cut short/],
     [{ Path: s.game.live, File: '../../../../etc/passwd' }, /no longer in the mappings folder/],

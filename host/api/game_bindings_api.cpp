@@ -72,6 +72,19 @@ void gameBindings(const HttpRequest& req, HttpResponse& res) {
   jsonTextOut(res, 200, bindingsText(*read, liveBindings(*read), more));
 }
 
+// {Path}: the layouts of the install's mappings folder, for a choice of
+// which file to read without reading any.
+void gameLayouts(const HttpRequest& req, HttpResponse& res) {
+  std::string path;
+  if (!readJSON(req, {{"Path", &path}})) return jsonError(res, 400, "bad request");
+  auto in = knownInstall(path);
+  if (!in) return jsonError(res, 400, kNotOnTheList);
+  Json out = Json::object();
+  out["hasActionmaps"] = in->HasActions;
+  out["layouts"] = Json(layoutNames(*in));
+  jsonOut(res, 200, out);
+}
+
 // {Path, Plugged}: Plugged lists the USB ids ("vvvv:pppp", "gamepad") seen now, or is null.
 void bindingsCheck(const HttpRequest& req, HttpResponse& res) {
   std::string path;
@@ -112,4 +125,5 @@ void bindingsCheck(const HttpRequest& req, HttpResponse& res) {
 void registerGameBindings(Router& router, const Guard& guard) {
   router.add("/api/sc/gamebindings", guard(gameBindings));
   router.add("/api/sc/bindingscheck", guard(bindingsCheck));
+  router.add("/api/sc/gamelayouts", guard(gameLayouts));
 }

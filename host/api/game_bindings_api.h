@@ -7,5 +7,5 @@
 /// The most layout files one check reads.
 inline constexpr std::size_t kCheckedLayoutsLimit = 200;
 
-/// Registers "/api/sc/gamebindings" and "/api/sc/bindingscheck".
+/// Registers "/api/sc/gamebindings", "/api/sc/bindingscheck" and "/api/sc/gamelayouts".
 void registerGameBindings(Router& router, const Guard& guard);

@@ -3,19 +3,69 @@
 // the game's bindings of an install, and saved as a download. The player
 // can start the form road from what they play with today.
 import { TOKEN } from '../api/run.js';
-import { call, readAnswer, say } from '../api/call.js';
+import { call, esc, readAnswer, say } from '../api/call.js';
 import { FORM_URL, formsToOffer, foundKits } from './kits.js';
 import { formValues, matchKitDevices } from './kit-bindings.js';
 import { generator, pdfLib } from './loaders.js';
 import { expandBindings } from '../tester/ingame-map.js';
-import { shared } from './state.js';
+import { on, shared } from './state.js';
 import { saveFile } from '../api/save-file.js';
 
 
-// The install whose bindings fill the form: LIVE when there is one.
+// Which bindings fill the forms: an install (LIVE unless the player picks
+// another) and its actionmaps.xml or a layout of its mappings folder.
+export function fillFromMarkup() {
+  return '<div class="scFillFrom" id="scFillFrom" hidden>' +
+    '<label>Fill forms from the bindings of <select id="scFillInstall"></select></label>' +
+    '<label>File <select id="scFillFile"><option value="">actionmaps.xml</option></select></label></div>';
+}
+
+function defaultInstall(list) {
+  return list.find((i) => i.channel === 'LIVE') || list[0] || null;
+}
+
 function sourceInstall() {
   const list = shared.installs || [];
-  return list.find((i) => i.channel === 'LIVE') || list[0] || null;
+  const sel = document.getElementById('scFillInstall');
+  return (sel && list.find((i) => i.path === sel.value)) || defaultInstall(list);
+}
+
+// The files of the chosen install: its actionmaps.xml when the game wrote
+// one, then its layouts; the choice stays when the file is still there.
+async function listFiles() {
+  const inst = sourceInstall();
+  const sel = document.getElementById('scFillFile');
+  if (!inst || !sel) return;
+  const was = sel.value;
+  let answer = { hasActionmaps: true, layouts: [] };
+  try { answer = await call('/api/sc/gamelayouts', { Path: inst.path }); } catch (e) { /* actionmaps.xml alone */ }
+  if (sourceInstall() !== inst) return;
+  const files = [...(answer.hasActionmaps ? [['', 'actionmaps.xml']] : []), ...(answer.layouts || []).map((f) => [f, f])];
+  if (!files.length) files.push(['', 'actionmaps.xml']);
+  const html = files.map(([v, t]) => `<option value="${esc(v)}">${esc(t)}</option>`).join('');
+  if (sel.innerHTML !== html) sel.innerHTML = html;
+  sel.value = files.some(([v]) => v === was) ? was : files[0][0];
+}
+
+function showInstalls(list) {
+  const sel = document.getElementById('scFillInstall');
+  if (!sel) return;
+  const was = sel.value;
+  sel.innerHTML = list.map((i) => `<option value="${esc(i.path)}">${esc(i.channel)}</option>`).join('');
+  const keep = list.find((i) => i.path === was) || defaultInstall(list);
+  if (keep) sel.value = keep.path;
+  listFiles();
+}
+
+export function wireFillFrom() {
+  const sel = document.getElementById('scFillInstall');
+  if (!sel) return;
+  sel.addEventListener('change', listFiles);
+  // a layout saved since shows up when the player goes to pick one
+  document.getElementById('scFillFile').addEventListener('focus', listFiles);
+  on('installs', showInstalls);
+  on('filesChanged', listFiles);
+  if (shared.installs.length) showInstalls(shared.installs);
 }
 
 // The connected pads as the kit matching wants them: USB id and picture.
@@ -63,7 +113,8 @@ export async function fillFromBindings(kit, button) {
   button.textContent = 'Filling…';
   say('scMsg', 'Reading the bindings of ' + inst.channel + '…');
   try {
-    const [data, gen, lib] = await Promise.all([call('/api/sc/gamebindings', { Path: inst.path, File: '' }).then(expandBindings), generator(kit), pdfLib()]);
+    const file = (document.getElementById('scFillFile') || {}).value || '';
+    const [data, gen, lib] = await Promise.all([call('/api/sc/gamebindings', { Path: inst.path, File: file }).then(expandBindings), generator(kit), pdfLib()]);
     const slots = matchKitDevices(kit, gen.DATA.devices, data.devices || [], padList());
     if (!Object.values(slots).some(Boolean)) {
       say('scMsg', 'The bindings of ' + inst.channel + ' (' + data.file + ') name none of the ' + kit.name + "'s devices, so there is nothing to fill in.", 'warn');

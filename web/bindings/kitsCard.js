@@ -3,7 +3,8 @@
 import { HAS_API } from '../api/run.js';
 import { call, esc, say } from '../api/call.js';
 import { WORDS } from '../api/system.js';
-import { fillFromBindings } from './fillForm.js';
+import { fillFromBindings, fillFromMarkup, wireFillFrom } from './fillForm.js';
+import { shared } from './state.js';
 import { FORM_URL, SITE, foundKits, formsToOffer, kitById, kitOrder, kitsNote } from './kits.js';
 
 const TICK_MS = 1500;
@@ -26,7 +27,7 @@ export function introMarkup() {
 export function kitsMarkup() {
   return '<div class="card">' +
     '<div class="cardHead"><h3>Your controllers</h3><span class="hint" id="scKitNote"></span></div>' +
-    '<div class="scKits" id="scKits"></div>' +
+    '<div class="scKits" id="scKits"></div>' + fillFromMarkup() +
     '</div>';
 }
 
@@ -53,10 +54,12 @@ export function renderKits() {
   const box = document.getElementById('scKits');
   if (!box) return;
   const found = foundKits();
+  const count = Object.keys(found.kits).length;
+  // the choice of bindings goes with the kits' "Fill the form from my bindings"
+  document.getElementById('scFillFrom').hidden = !(HAS_API && count && shared.installs.length);
   const signature = JSON.stringify(found.kits);
   if (signature === lastSignature && box.firstChild) return;
   lastSignature = signature;
-  const count = Object.keys(found.kits).length;
   document.getElementById('scKitNote').textContent = kitsNote(count);
   box.innerHTML = kitOrder(found).map((kit) => kitCard(kit, found)).join('');
 }
@@ -106,6 +109,7 @@ export function wireKits() {
     else if (button.dataset.page) openPage(button);
     else if (button.dataset.fill && kitById(button.dataset.fill)) fillFromBindings(kitById(button.dataset.fill), button);
   });
+  wireFillFrom();
   const shown = () => !document.getElementById('scView').hidden;
   setInterval(() => { if (shown()) renderKits(); }, TICK_MS);
   window.addEventListener('gamepadconnected', () => renderKits());
