@@ -84,7 +84,10 @@ try {
       const seen = new MutationObserver(() => {
         if (!label() || label() === before) return;
         seen.disconnect();
-        requestAnimationFrame(() => resolve(performance.now() - t0));
+        const labelled = performance.now() - t0;
+        // the answer's arrival, from the browser's own record of the request
+        const answer = performance.getEntriesByType('resource').filter((e) => /gamebindings/.test(e.name)).pop();
+        requestAnimationFrame(() => resolve({ ms: performance.now() - t0, answer: answer.responseEnd - t0, labelled, bytes: answer.encodedBodySize }));
       });
       seen.observe(stage, { subtree: true, childList: true });
       const choice = document.getElementById('igFile');
@@ -92,6 +95,9 @@ try {
       choice.dispatchEvent(new Event('change'));
     }), i % 2 ? 'actionmaps.xml' : 'layout_other.xml'));
   }
+  const parts = reads.map((r) => ({ host: r.answer, page: r.labelled - r.answer, frame: r.ms - r.labelled }));
+  const bytes = reads[0].bytes;
+  reads.splice(0, reads.length, ...reads.map((r) => r.ms));
   const tags = await page.locator('#stage .ig').count();
   const modes = await page.locator('#igMode option').count();
 
@@ -119,6 +125,8 @@ try {
   }
   console.log(`bindings-chart: ${(file.length / 1048576).toFixed(2)} MiB actionmaps.xml, ${modes} modes, ${tags} labelled tags on the VMAX`);
   console.log(`  read the file and label the VMAX's picture: ${fmt(median(reads))} median (${fmt(Math.min(...reads))} to ${fmt(Math.max(...reads))}), goal 100 ms`);
+  console.log(`    of which: the host's answer (${(bytes / 1024).toFixed(0)} KiB as sent) ${fmt(median(parts.map((x) => x.host)))} median, ` +
+    `the page reading it and labelling ${fmt(median(parts.map((x) => x.page)))}, the next frame ${fmt(median(parts.map((x) => x.frame)))}`);
   console.log(`  chart of every mode, two devices (${sheets} sheets): ${fmt(median(charts))} median (${fmt(Math.min(...charts))} to ${fmt(Math.max(...charts))}), goal 1000 ms`);
   console.log(`    of which the click's own task (showing the box; the sheets follow a mode a frame): ${fmt(median(clicks))} median, ${fmt(Math.max(...clicks))} max`);
   await page.close();
