@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { KVN_PROFILES } from '../profiles/table.js';
-import { actionsOn, bindingText, matchDevices, pluggedIds, spotInputs } from '../tester/ingame-map.js';
+import { actionsOn, bindingText, expandBindings, matchDevices, pluggedIds, spotInputs } from '../tester/ingame-map.js';
 
 const STICK = { slot: 'js1', type: 'joystick', name: 'Saitek Pro Flight X-56 Rhino Stick', vidpid: '0738:2221' };
 const THROTTLE = { slot: 'js2', type: 'joystick', name: 'Saitek Pro Flight X-56 Rhino Throttle', vidpid: '0738:a221' };
@@ -62,6 +62,24 @@ test('a tag stands for its buttons, hat directions and axes as the game names th
   assert.deepEqual(spotInputs(spot('POV'), false), ['hat1_up', 'hat1_right', 'hat1_down', 'hat1_left']);
   assert.deepEqual(spotInputs(spot('STK'), false), ['button4', 'rotx', 'roty']);
   assert.deepEqual(spotInputs({ b: [1, 5], stick: [0, 1] }, true), ['a', 'shoulderl', 'thumblx', 'thumbly']);
+  // the stick's axes and twist on dials of their own
+  assert.deepEqual(['X', 'Y', 'Twist'].map((t) => spotInputs(spot(t), false)), [['x'], ['y'], ['rotz']]);
+});
+
+test('the host\'s answer, each action named once, reads as one record per binding', () => {
+  const data = expandBindings({
+    profile: 'default', file: 'actionmaps.xml', modes: ['Flight'],
+    actions: [['spaceship_movement', 'v_pitch', 'Pitch', 'axis', 'Flight', 1], ['spaceship_weapons', 'v_attack1_group1', 'Attack 1 group 1 (no longer in the game)', '', 'Flight', 0]],
+    devices: [{ slot: 'js1', type: 'joystick', vidpid: '0738:2221', inputs: { y: [[0, '', '', '', 1]], button2: [[1, 'button6', 'press', '2', 2], [7, '', '', '', 0]] } }],
+  });
+  assert.equal(data.file, 'actionmaps.xml');
+  assert.equal(data.devices[0].vidpid, '0738:2221');
+  assert.deepEqual(data.devices[0].inputs.y, [{ action: 'v_pitch', map: 'spaceship_movement', label: 'Pitch', kind: 'axis', mode: 'Flight',
+    modifier: '', activation: '', multiTap: '', default: true, known: true, double: false }]);
+  const [gone, stray] = data.devices[0].inputs.button2;
+  assert.deepEqual([gone.label, gone.known, gone.default, gone.double, gone.modifier, gone.multiTap], ['Attack 1 group 1 (no longer in the game)', false, false, true, 'button6', '2']);
+  // a place the list does not have reads as nothing, not as a fault
+  assert.deepEqual([stray.action, stray.label, stray.known], ['', '', false]);
 });
 
 test('the actions of a control in one mode or all, and how they read', () => {
