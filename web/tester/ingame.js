@@ -24,6 +24,7 @@ const ig = {
   chosen: {},     // slot -> pad index, the player's picks
   match: [],
   lastSeq: -1,
+  loads: 0,       // reads asked for, so that only the last one's answer shows
 };
 
 // The markup last written into a box, so that an answer like the last one
@@ -140,12 +141,20 @@ function setOptions(select, list, chosen) {
   select.value = chosen;
 }
 
+// How long a read goes before the page says it is reading.
+const SLOW_READ_MS = 300;
+
 async function loadFile() {
   const path = $('igInstall').value;
   if (!path) return;
-  say('igSay', 'Reading the bindings...');
+  // the last choice wins, whichever answer comes first
+  const seq = ++ig.loads;
+  // Said only when the reading takes a while: the line coming and going
+  // moved everything below it twice for a read of a frame or two.
+  const slow = setTimeout(() => { if (seq === ig.loads) say('igSay', 'Reading the bindings...'); }, SLOW_READ_MS);
   try {
     const data = expandBindings(await call('/api/sc/gamebindings', { Path: path, File: $('igFile').value }));
+    if (seq !== ig.loads) return;
     ig.data = data;
     $('btnIgChart').disabled = false;
     setOptions($('igFile'), ['actionmaps.xml', ...(data.layouts || [])], data.file);
@@ -155,10 +164,13 @@ async function loadFile() {
     say('igSay', data.devices.length ? '' : 'This file names no joystick or gamepad.', 'warn');
     rematch();
   } catch (e) {
+    if (seq !== ig.loads) return;
     ig.data = null;
     $('btnIgChart').disabled = true;
     rematch();
     say('igSay', e.message, 'bad');
+  } finally {
+    clearTimeout(slow);
   }
 }
 
