@@ -104,6 +104,9 @@ test('two identical devices cannot be told apart: said plainly, and the player p
   // The stick at #2 is no longer js1: its tags carry no in-game labels.
   await page.locator('#tabs .tab').nth(1).click();
   assert.equal(await page.locator('#stage .ig').count(), 0);
+  // "not plugged in" for a device that is: the match puts it back, and says so.
+  await page.selectOption('.igDev select[data-slot="js2"]', '');
+  assert.equal(await page.locator('.igDev select[data-slot="js2"]').inputValue(), '2');
   await page.close();
 });
 

@@ -131,7 +131,17 @@ function drawMatch() {
     html += `<div class="igDev${m.sure ? '' : ' unsure'}"><label>${esc(m.slot)} <small>${esc(m.name)}</small>` +
       ` is <select data-slot="${esc(m.slot)}">${opts}</select></label>${m.note ? `<span class="note">${esc(m.note)}</span>` : ''}</div>`;
   }
-  if (shown.get(box) !== html) { box.innerHTML = html; shown.set(box, html); }
+  if (shown.get(box) !== html) {
+    box.innerHTML = html;
+    shown.set(box, html);
+    return;
+  }
+  // The same rows: a choice the player changed that the match put back
+  // shows the match again.
+  for (const sel of box.querySelectorAll('select[data-slot]')) {
+    const m = ig.match.find((x) => x.slot === sel.dataset.slot);
+    if (m) sel.value = m.pad === null ? '' : String(m.pad);
+  }
 }
 
 // A choice's options, written again only when the list changed.
