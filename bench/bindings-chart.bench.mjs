@@ -103,23 +103,31 @@ try {
 
   const charts = [];
   const clicks = [];
+  const gaps = [];
   let sheets = 0;
   for (let i = 0; i < RUNS; i++) {
-    const [ms, n, click] = await page.evaluate(() => new Promise((resolve) => {
+    const [ms, n, click, gap] = await page.evaluate(() => new Promise((resolve) => {
       const t0 = performance.now();
       document.getElementById('btnIgChart').click();
       const sheets = document.getElementById('chartPages');
       const first = performance.now() - t0;
-      // a sheet a frame: done when none is left, laid out, and shown
+      // a sheet a frame: done when none is left, laid out, and shown; the
+      // longest span between two frames meanwhile is the longest frame
+      let last = performance.now();
+      let longest = 0;
       const wait = () => {
+        const now = performance.now();
+        longest = Math.max(longest, now - last);
+        last = now;
         if (sheets.hasAttribute('aria-busy')) { requestAnimationFrame(wait); return; }
         sheets.getBoundingClientRect();
-        requestAnimationFrame(() => resolve([performance.now() - t0, document.querySelectorAll('.chartPage').length, first]));
+        requestAnimationFrame(() => resolve([performance.now() - t0, document.querySelectorAll('.chartPage').length, first, longest]));
       };
       requestAnimationFrame(wait);
     }));
     charts.push(ms);
     clicks.push(click);
+    gaps.push(gap);
     sheets = n;
     await page.click('#chartClose');
   }
@@ -128,7 +136,8 @@ try {
   console.log(`    of which: the host's answer (${(bytes / 1024).toFixed(0)} KiB as sent) ${fmt(median(parts.map((x) => x.host)))} median, ` +
     `the page reading it and labelling ${fmt(median(parts.map((x) => x.page)))}, the next frame ${fmt(median(parts.map((x) => x.frame)))}`);
   console.log(`  chart of every mode, two devices (${sheets} sheets): ${fmt(median(charts))} median (${fmt(Math.min(...charts))} to ${fmt(Math.max(...charts))}), goal 1000 ms`);
-  console.log(`    of which the click's own task (showing the box; the sheets follow a mode a frame): ${fmt(median(clicks))} median, ${fmt(Math.max(...clicks))} max`);
+  console.log(`    of which the click's own task (showing the box; the sheets follow a sheet a frame): ${fmt(median(clicks))} median, ${fmt(Math.max(...clicks))} max`);
+  console.log(`    the longest frame while the sheets come: ${fmt(median(gaps))} median, ${fmt(Math.max(...gaps))} max`);
   await page.close();
 } finally {
   await browser.close();

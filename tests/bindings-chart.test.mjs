@@ -40,9 +40,12 @@ function chartState(page) {
       labels: p.querySelectorAll('.lbl').length,
     }));
     const faults = [];
+    // every sheet rendered, those below the fold too, so each box measures
+    for (const sheet of document.querySelectorAll('#chartPages .chartPage')) sheet.style.contentVisibility = 'visible';
     for (const svg of document.querySelectorAll('#chartPages svg')) {
       const boxes = [...svg.querySelectorAll('.lbl')].map((g) => {
         const r = g.querySelector('rect').getBBox();
+        if (!(r.width > 0 && r.height > 0)) faults.push('not measured: ' + g.dataset.input);
         for (const t of g.querySelectorAll('text')) {
           const b = t.getBBox();
           if (b.x + b.width > r.x + r.width + 0.5) faults.push('runs out: ' + t.textContent);
@@ -86,7 +89,7 @@ test('the tester\'s chart: a page per mode, every label clear of the others, pri
   // The escape key closes it; the button opens it again.
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#chartBox').isHidden(), true);
-  // The click shows the box alone; the sheets follow, a mode a frame.
+  // The click shows the box alone; the sheets follow, a sheet a frame.
   const atClick = await page.evaluate(() => {
     document.getElementById('btnIgChart').click();
     const sheets = document.getElementById('chartPages');

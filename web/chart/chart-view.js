@@ -36,13 +36,13 @@ function build() {
 // Shows the chart of `devices` ({title, prof, isPad, inputs}) about
 // `subject` (the file or form it comes from); `fileName` names the SVG.
 // The click shows the box alone: the sheets are laid out and drawn after
-// it, a mode a frame, so that it answers within a frame however many modes
-// and devices the chart has. Answers with the number of modes to draw,
+// it, a sheet a frame, so that it answers within a frame however many
+// modes and devices the chart has. Answers with the number of modes to draw,
 // none when nothing is bound.
 export function showChart({ subject, devices, fileName, hint = '' }) {
   if (!box) build();
   const modes = chartModes(devices);
-  const chart = { subject, devices, fileName, left: modes.slice(), pages: [], pictures: new Set() };
+  const chart = { subject, devices, fileName, left: modes.slice(), ready: [], pages: [], pictures: new Set() };
   current = chart;
   box.querySelector('#chartTitle').textContent = 'Bindings chart - ' + subject;
   box.querySelector('#chartHint').textContent = modes.length
@@ -70,10 +70,11 @@ function sheetHTML(page, subject) {
   return html + `<p class="chartKey">${esc(CHART_KEY)}</p></section>`;
 }
 
-// Lays out and draws the next mode's sheets of the chart shown (a mode
-// whose devices fill more than a page has its continuations), and asks
-// for a frame for the one after; `all` does every mode left at once
-// (before a print or a download). The sheets' box is busy while any is left.
+// Draws the next sheet of the chart shown, laying out the next mode's
+// sheets when none is ready (a mode whose devices fill more than a page has
+// its continuations), and asks for a frame for the one after; `all` does
+// every sheet left at once (before a print or a download). The sheets' box
+// is busy while any is left.
 function drawSheet(all = false) {
   const chart = current;
   if (!chart) return;
@@ -81,22 +82,25 @@ function drawSheet(all = false) {
   let html = '';
   let symbols = '';
   do {
-    const mode = chart.left.shift();
-    if (mode === undefined) break;
-    const pages = chartPages(chart.devices, [mode]);
-    for (const [id, view] of chartPictures(pages)) {
+    if (!chart.ready.length && chart.left.length) {
+      const pages = chartPages(chart.devices, [chart.left.shift()]);
+      chart.ready.push(...pages);
+      chart.pages.push(...pages);
+    }
+    const page = chart.ready.shift();
+    if (!page) break;
+    for (const [id, view] of chartPictures([page])) {
       if (chart.pictures.has(id)) continue;
       chart.pictures.add(id);
       symbols += pictureSymbol(id, view);
     }
-    for (const page of pages) html += sheetHTML(page, chart.subject);
-    chart.pages.push(...pages);
-  } while (all && chart.left.length);
+    html += sheetHTML(page, chart.subject);
+  } while (all);
   // each picture once in the document, before the first sheet that shows it
   if (symbols) box.querySelector('#chartDefs').insertAdjacentHTML('beforeend', symbols);
   if (html) sheets.insertAdjacentHTML('beforeend', html);
-  if (chart.left.length) {
-    if (!all) requestAnimationFrame(() => { if (current === chart) drawSheet(); });
+  if (chart.ready.length || chart.left.length) {
+    requestAnimationFrame(() => { if (current === chart) drawSheet(); });
   } else sheets.removeAttribute('aria-busy');
 }
 
