@@ -33,7 +33,14 @@ export function fold(text) {
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 // Letters and digits only: the form in which names are compared outright.
+// Most texts (every action's, on the first review) are plain words, whose
+// letters and digits are all there is to read: only a sign read as a word
+// ("+", "&", a last "-"), an ordinal's ending, a letter to fold or the
+// glossary's "mobi glass" needs the whole reading.
+var PLAIN_TEXT = /^[A-Za-z0-9 ,:_'().\/-]*$/;
 export function compact(text) {
+  text = String(text == null ? '' : text);
+  if (PLAIN_TEXT.test(text) && !/-\s*$|\d(st|nd|rd|th)\b|glass/i.test(text)) return text.toLowerCase().replace(/[^a-z0-9]+/g, '');
   return plainWords(text).replace(/[^a-z0-9]+/g, '');
 }
 

@@ -11,7 +11,7 @@
 //   form's setting taken into account.
 // - Otherwise the player picks: a wrong "exact" is worse than a question.
 import { fits } from '../choice.js';
-import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS } from './glossary.js';
+import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS } from './glossary.js';
 import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './normalise.js';
 
 // A wording must reach this score to be offered as a guess, and beat the
@@ -47,7 +47,95 @@ var LONGEST = 120;
 // The choice that binds nothing and clears the game's defaults.
 var CLEAR = 'Clear (no action)';
 
-export function makeMatcher(DATA) {
+// The matcher's tables of a kit's choices, which the store's build works
+// out and writes into the generator, so that a page need not read every
+// action's texts before its first review: the words the actions use, and
+// each action's texts as read (packText), one line per action.
+export function matchTables(DATA) {
+  var choices = DATA.choices, reader = makeReader(DATA.words);
+  var c, t, words = [], vocab = [], had = {}, lines = [];
+  for (c = 0; c < choices.length; c++) {
+    if (!choices[c].action) continue;
+    var all = textsOf(choices[c]).all;
+    for (t = 0; t < all.length; t++) words.push.apply(words, plainWords(unlocked(all[t])).split(' '));
+  }
+  for (t = 0; t < words.length; t++) if (words[t] && !had[words[t]]) { had[words[t]] = 1; vocab.push(words[t]); }
+  reader.learn(vocab);
+  for (c = 0; c < choices.length; c++) {
+    if (!choices[c].action) continue;
+    var texts = textsOf(choices[c]).all, own = null, packed = [];
+    for (t = 0; t < texts.length; t++) {
+      // A short form means what the name means: "cycle hostiles" is still
+      // the forward one.
+      var an = reader.analyse(unlocked(texts[t]), true).variants[0];
+      an.words = an.toks.map(function (tok) { return tok.w; });
+      if (!own) own = Object.assign({}, an.senses);
+      var bare = Object.assign({}, an.senses), copied = false;
+      for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
+      packed.push(packText(an));
+      // The short form as it stands, too, for a wording of just its
+      // words ("Energie auf Waffen": power to weapons).
+      if (copied && t >= 2 && an.words.length) {
+        packed.push(packText({ words: an.words, senses: bare, nums: an.nums, canon: '', setting: '', bare: true }));
+      }
+    }
+    lines.push(packed.join('|'));
+  }
+  return { vocab: vocab.join(' '), texts: lines.join('\n') };
+}
+
+// An action's text as read, as one line of the tables, and back: its
+// reading, senses, words, numbers, setting and whether it is a short form
+// as it stands, with the words and numbers left out when the reading
+// gives them. A line that would not read back the same stops the build.
+function packText(an) {
+  var senses = [];
+  for (var s in an.senses) if (an.senses[s] !== undefined) senses.push(s + '=' + (an.senses[s] === true ? '!' : an.senses[s]));
+  var from = unpackText(an.canon || '');
+  var out = [an.canon || '', senses.join(';'), from.words.join(' ') === an.words.join(' ') ? '' : an.words.join(' ') || '.',
+    from.nums === an.nums ? '' : an.nums || '.', an.setting || '', an.bare ? '1' : ''];
+  while (out.length > 1 && !out[out.length - 1]) out.pop();
+  var line = out.join('/'), back = unpackText(line);
+  var same = function (a, b) { return JSON.stringify(a) === JSON.stringify(b); };
+  if (/[|\/\n]/.test(out.slice(0, 5).join('')) || !same(back.words, an.words) || back.nums !== an.nums ||
+    !same(back.senses, JSON.parse(JSON.stringify(an.senses))) || back.setting !== (an.setting || '')) {
+    throw new Error('the matcher cannot pack the text "' + an.canon + '"');
+  }
+  return line;
+}
+function unpackText(line) {
+  var f = line.split('/'), canon = f[0], an = { canon: canon, senses: {}, setting: f[4] || '' }, i;
+  var words = [], nums = [], list = canon ? canon.split(' ') : [];
+  for (i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (/^\d+$/.test(w)) nums.push(w);
+    else if (!SENSES[w] && !POINTERS[w] && w !== 'inverted') words.push(w);
+  }
+  an.words = !f[2] ? words : f[2] === '.' ? [] : f[2].split(' ');
+  an.nums = !f[3] ? nums.sort().join(' ') : f[3] === '.' ? '' : f[3];
+  var senses = f[1] ? f[1].split(';') : [];
+  for (i = 0; i < senses.length; i++) {
+    var at = senses[i].indexOf('='), v = senses[i].slice(at + 1);
+    an.senses[senses[i].slice(0, at)] = v === '!' ? true : v;
+  }
+  if (f[5]) an.bare = true;
+  return an;
+}
+
+// The game's "Cycle Lock" locks nothing.
+function unlocked(text) {
+  return String(text).replace(/^Cycle Lock\b/i, 'Cycle');
+}
+
+function textsOf(ch) {
+  var group = ch.label.replace(/: .*$/, '');
+  var name = ch.label.slice(group.length + 2);
+  return { name: name, all: [name, group + ' ' + name].concat(ch.alias || [], ch.game ? [ch.game] : []) };
+}
+
+// TABLES: matchTables(DATA) as the store's build made it, or null to work
+// them out here.
+export function makeMatcher(DATA, TABLES) {
   var controls = DATA.controls;
   var keys = Object.keys(controls);
   var choices = DATA.choices;
@@ -58,42 +146,28 @@ export function makeMatcher(DATA) {
 
   // Per choice: the texts that name it outright, in two tiers (its own
   // name, label and action name; then short forms and the game's label),
-  // both as written and as read, and its texts analysed for scoring. Built
-  // on the first review, not on load: the page loads every kit's
-  // generator to recognise a form but reviews with one.
+  // both as written and as read, and its texts analysed for scoring. The
+  // store's build works these out once (matchTables) and ships them with
+  // the generator; they are put in place on the first review, not on load:
+  // the page loads every kit's generator to recognise a form but reviews
+  // with one.
   var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
   var carriers = {}, senseOnly = [], total = 0, prepared = false;
-  function note(table, key, entry) {
-    if (!key) return;
-    (table[key] = table[key] || []);
-    if (table[key].indexOf(entry) < 0) table[key].push(entry);
-  }
-
-  // The game's "Cycle Lock" locks nothing.
-  function unlocked(text) {
-    return String(text).replace(/^Cycle Lock\b/i, 'Cycle');
-  }
-
-  function textsOf(ch) {
-    var group = ch.label.replace(/: .*$/, '');
-    var name = ch.label.slice(group.length + 2);
-    return { name: name, all: [name, group + ' ' + name].concat(ch.alias || [], ch.game ? [ch.game] : []) };
-  }
 
   function prepare() {
     if (prepared) return;
     prepared = true;
-    var c, t, w, words = [];
-    for (c = 0; c < choices.length; c++) {
-      if (!choices[c].action) continue;
-      var all = textsOf(choices[c]).all;
-      for (t = 0; t < all.length; t++) words.push.apply(words, plainWords(unlocked(all[t])).split(' '));
+    var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), c, t, w, n = 0;
+    reader.learn(tables.vocab.split(' '));
+    function note(table, key, entry) {
+      if (!key) return;
+      (table[key] = table[key] || []);
+      if (table[key].indexOf(entry) < 0) table[key].push(entry);
     }
-    reader.learn(words);
     for (c = 0; c < choices.length; c++) {
       var ch = choices[c];
       if (!ch.action) continue;
-      var texts = textsOf(ch), entry = { choice: ch, texts: [] };
+      var texts = textsOf(ch), entry = { choice: ch, texts: [] }, seen = {}, packed = lines[n++].split('|');
       note(firstTier, compact(ch.label), entry);
       note(firstTier, compact(texts.name), entry);
       // An action name in several maps (v_pitch) stands for the first: the ship's.
@@ -104,29 +178,21 @@ export function makeMatcher(DATA) {
       var alias = ch.alias || [];
       for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
       if (ch.game) note(secondTier, compact(ch.game), entry);
-      var seen = {}, own = null;
-      for (t = 0; t < texts.all.length; t++) {
-        // A short form means what the name means: "cycle hostiles" is still
-        // the forward one.
-        var an = reader.analyse(unlocked(texts.all[t]), true).variants[0];
-        if (!own) own = Object.assign({}, an.senses);
-        an.key = compact(texts.all[t]);
-        an.words = an.toks.map(function (tok) { return tok.w; });
+      for (t = 0, w = -1; t < packed.length; t++) {
+        var an = unpackText(packed[t]);
+        // A short form as it stands follows its text.
+        if (!an.bare) w++;
+        an.key = compact(texts.all[w]);
         // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
         // say which menu, not what the action does.
-        if (t === 1) {
+        if (w === 1 && !an.bare) {
           an.menu = {};
-          for (w = 0; w < an.words.length; w++) if (entry.texts[0].words.indexOf(an.words[w]) < 0) an.menu[an.words[w]] = 1;
+          for (var m = 0; m < an.words.length; m++) if (entry.texts[0].words.indexOf(an.words[m]) < 0) an.menu[an.words[m]] = 1;
         }
-        var bare = Object.assign({}, an.senses), copied = false;
-        for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
         entry.texts.push(an);
-        // The short form as it stands, too, for a wording of just its
-        // words ("Energie auf Waffen": power to weapons).
-        if (copied && t >= 2 && an.words.length) entry.texts.push({ key: an.key, words: an.words, senses: bare, nums: an.nums, toks: an.toks, bare: true });
-        if (an.canon) note(t < 2 ? firstTier : secondTier, '~' + an.canon, entry);
-        for (w = 0; w < an.words.length; w++) {
-          if (!seen[an.words[w]]) { seen[an.words[w]] = 1; df[an.words[w]] = (df[an.words[w]] || 0) + 1; }
+        if (an.canon) note(w < 2 ? firstTier : secondTier, '~' + an.canon, entry);
+        for (var k = 0; k < an.words.length; k++) {
+          if (!seen[an.words[k]]) { seen[an.words[k]] = 1; df[an.words[k]] = (df[an.words[k]] || 0) + 1; }
         }
       }
       index.push(entry);
