@@ -43,6 +43,8 @@ export function engineText(entry = path.join(SRC, 'engine.js')) {
 // kit's data, which sets only the kit's global object on the page.
 export function generatorScript(kit, engine = engineText()) {
   const data = generatorData(kit);
+  const { choices, defaults, words, ...first } = data;
+  const later = { choices, defaults, words };
   // As JSON text, which a page's script engine reads faster than the same
   // data written as script.
   const json = (v) => `JSON.parse(${JSON.stringify(JSON.stringify(v))})`;
@@ -53,7 +55,7 @@ export function generatorScript(kit, engine = engineText()) {
     '\'use strict\';',
     engine.trimEnd(),
     '',
-    `var DATA = ${json(data)};`,
+    `var DATA = readLater(${json(first)}, ${JSON.stringify(JSON.stringify(later))});`,
     `root.${kit.api} = makeGenerator(DATA, ${json(matchTables(data))});`,
     '})(typeof globalThis !== \'undefined\' ? globalThis : this);',
     '',

@@ -138,11 +138,9 @@ function textsOf(ch) {
 export function makeMatcher(DATA, TABLES) {
   var controls = DATA.controls;
   var keys = Object.keys(controls);
-  var choices = DATA.choices;
-  var byLabel = {};
-  for (var c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
   var has = function (o, key) { return Object.prototype.hasOwnProperty.call(o, key); };
-  var reader = makeReader(DATA.words);
+  // The choices and the word table are read on the first review (prepare).
+  var choices = null, byLabel = {}, reader = null;
 
   // Per choice: the texts that name it outright, in two tiers (its own
   // name, label and action name; then short forms and the game's label),
@@ -157,6 +155,9 @@ export function makeMatcher(DATA, TABLES) {
   function prepare() {
     if (prepared) return;
     prepared = true;
+    choices = DATA.choices;
+    for (c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
+    reader = makeReader(DATA.words);
     var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), c, t, w, n = 0;
     reader.learn(tables.vocab.split(' '));
     function note(table, key, entry) {
