@@ -89,8 +89,11 @@ const CASES = [
   // pairs of ends on an axis are the axis, also of a rotation
   ['S_X', 'strafe up/dwn', 'exact', 'Flight: Strafe up / down'],
   ['S_X', 'roll L/R', 'guess', 'Flight: Roll'],
-  // slips only in longer words: one letter from five, two from eight
-  ['S_A', 'quantom drive', 'exact', 'Quantum: Engage quantum drive'],
+  // slips only in longer words: one letter from five, two from eight;
+  // a misspelling the glossary knows is checked too
+  ['S_A', 'quantom drive', 'guess', 'Quantum: Engage quantum drive'],
+  ['S_A', 'launch missles', 'guess', 'Missiles: Launch missiles'],
+  ['S_A', 'quantum drive', 'exact', 'Quantum: Engage quantum drive'],
   ['S_A', 'lnading gear', 'guess', 'Flight: Landing gear toggle'],
   ['S_A', 'langing gear down', 'guess', 'Flight: Landing gear down'],
   ['S_A', 'gaer', 'unmatched', ''],

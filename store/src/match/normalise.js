@@ -9,7 +9,7 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
+  JOINED, GLOSSARY, GLOSSARY_SLIPS, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
@@ -403,6 +403,8 @@ export function makeReader(words) {
       if (foreignWords || glossed) {
         var more = plainWords(foreignWords ? foreignWords[0] : glossed).split(' ');
         if (foreignWords) { out.foreign = out.foreign || foreignWords[1]; sure = false; }
+        // A misspelling the glossary knows is still a slip: never exact.
+        if (glossed && GLOSSARY_SLIPS[w]) sure = false;
         // "landing gear": the glossary's "gear" adds no second "landing".
         for (var k = 0; k < more.length; k++) {
           if (more.length > 1 && taken[baseOf(more[k])]) continue;
