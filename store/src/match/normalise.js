@@ -296,7 +296,8 @@ export function makeReader(words) {
       }
     }
     if (out.length) return out;
-    if (/^[a-z]{3,}$/.test(w)) {
+    // A word in common use is no clipped form ("pad", "big").
+    if (/^[a-z]{3,}$/.test(w) && !real[w]) {
       var seen = {};
       for (i = 0; i < surfaces.length; i++) {
         s = surfaces[i];
