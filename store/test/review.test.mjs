@@ -97,6 +97,9 @@ const CASES = [
   ['S_A', 'lnading gear', 'guess', 'Flight: Landing gear toggle'],
   ['S_A', 'langing gear down', 'guess', 'Flight: Landing gear down'],
   ['S_A', 'gaer', 'unmatched', ''],
+  // a sequence named without a direction goes forward
+  ['S_A', 'cycle through the attackers', 'guess', 'Targeting: Next attacker'],
+  ['S_A', 'cycle hostile targets back', 'guess', 'Targeting: Previous hostile'],
   // plain words and other languages reach an action, never exactly
   ['S_A', 'make it stop', 'guess', 'Flight: Spacebrake'],
   ['S_A', 'put the wheels down', 'guess', 'Flight: Landing gear down'],

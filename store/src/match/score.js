@@ -478,7 +478,7 @@ export function makeMatcher(DATA, TABLES) {
     // Words of direction alone ("go up") fit too many actions to guess.
     if (!whole.toks.length && !whole.senses.rot) return null;
     var list = ranked(analysis, kind, setting, false);
-    var pick = inSetting(decide(list), main, analysis.said);
+    var pick = inSetting(decide(list, whole.senses), main, analysis.said);
     if (!pick) {
       // An action of another kind that the wording plainly names ("boost"
       // on an axis) is shown for the player to replace.
@@ -524,7 +524,7 @@ export function makeMatcher(DATA, TABLES) {
   }
 
   // The best of a ranked list when it scores well and clearly beats the next.
-  function decide(list) {
+  function decide(list, senses) {
     // The words must fit well enough by themselves: the form's setting
     // chooses between settings, it does not make a weak fit a guess.
     if (!list.length || list[0].score < ACCEPT || list[0].words < WORDS_ACCEPT) return null;
@@ -535,14 +535,30 @@ export function makeMatcher(DATA, TABLES) {
     for (i = 1; i < list.length && list[0].score - list[i].score < SAME_THING; i++) {
       if (oneThing(best.choice, list[i].choice) && list[i].near > best.near) best = list[i];
     }
+    // A sequence named without a direction goes forward: "cycle the
+    // hostiles" is the next one, as the short forms say.
+    for (i = 0; senses && !senses.fb && i < list.length && best.score - list[i].score < MARGIN; i++) {
+      if (forwardTwin(list[i].choice, best.choice)) best = list[i];
+    }
     for (i = 0; i < list.length; i++) {
       var other = list[i];
       if (other === best || best.score - other.score >= MARGIN) continue;
       // The same action in a setting the form is less about gives way.
       if (oneThing(best.choice, other.choice) && best.near > other.near) continue;
+      if (senses && !senses.fb && forwardTwin(best.choice, other.choice)) continue;
       return null;
     }
     return best.choice;
+  }
+
+  // Whether `a` is the forward one of two actions that differ only in
+  // going forward or back ("Next hostile", "Previous hostile").
+  function forwardTwin(a, b) {
+    var x = entryOf[a.label] && entryOf[a.label].texts[0], y = entryOf[b.label] && entryOf[b.label].texts[0];
+    if (!x || !y || x.senses.fb !== 'f' || y.senses.fb !== 'b' || x.words.join(' ') !== y.words.join(' ') || x.nums !== y.nums) return false;
+    for (var cls in x.senses) if (cls !== 'fb' && x.senses[cls] !== y.senses[cls]) return false;
+    for (cls in y.senses) if (cls !== 'fb' && x.senses[cls] !== y.senses[cls]) return false;
+    return a.ctx === b.ctx && a.kind === b.kind;
   }
 
   // The setting of the form: how its sure matches spread over ship,
