@@ -104,6 +104,9 @@ const CASES = [
   ['S_A', 'make it stop', 'guess', 'Flight: Spacebrake'],
   ['S_A', 'put the wheels down', 'guess', 'Flight: Landing gear down'],
   ['S_A', 'Fahrwerk ausfahren', 'guess', 'Flight: Landing gear down'],
+  // German compounds: parts joined by a linking letter, or with an English word of the actions
+  ['S_A', 'Geschwindigkeitsbegrenzer', 'guess', 'Throttle: Speed limiter toggle'],
+  ['S_A', 'Bergbaulaser', 'guess', 'Mining: Fire mining laser'],
   ['S_A', 'lancer missiles', 'guess', 'Missiles: Launch missiles'],
   ['S_A', 'escudos delanteros', 'guess', 'Shields: Raise front'],
 ];

@@ -117,6 +117,9 @@ function endsOfPair(a, b) {
   return !!(x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr|amt|io)$/.test(x[0]));
 }
 
+// Letters that join the parts of a compound word.
+var LINKS = ['s', 'es', 'n', 'en', 'e'];
+
 // Letters of a side or an end that stand alone at the end of a wording.
 var LONE_ENDS = { l: 1, r: 1, u: 1, d: 1 };
 
@@ -266,11 +269,22 @@ export function makeReader(words) {
   }
   // A word of two known words of the language, as German writes them
   // ("Landeanfrage", "Quantensprung").
-  function compoundOf(w, lang) {
+  // The parts may be joined by a linking letter or two ("Geschwindigkeits-
+  // begrenzer"), the last may be a compound too, and one of them an
+  // English word of the actions ("Bergbaulaser").
+  function compoundOf(w, lang, inner) {
     if (w.length < 8 || w.length > 40) return null;
     for (var i = 4; i <= w.length - 4; i++) {
-      var a = foreignOf(w.slice(0, i), lang), b = a && foreignOf(w.slice(i), a[1]);
-      if (a && b) return [a[0] + ' ' + b[0], a[1]];
+      var head = w.slice(0, i), a = foreignOf(head, lang), own = false;
+      if (!a && lang && known[head]) { a = [known[head], lang]; own = true; }
+      if (!a) continue;
+      var rest = w.slice(i), tails = [rest];
+      for (var k = 0; k < LINKS.length; k++) if (rest.indexOf(LINKS[k]) === 0 && rest.length - LINKS[k].length >= 4) tails.push(rest.slice(LINKS[k].length));
+      for (var t = 0; t < tails.length; t++) {
+        var b = foreignOf(tails[t], a[1]) || !own && tails[t].length >= 4 && known[tails[t]] && [known[tails[t]], a[1]] ||
+          !inner && compoundOf(tails[t], a[1], true);
+        if (b) return [a[0] + ' ' + b[0], a[1]];
+      }
     }
     return null;
   }
