@@ -16,7 +16,10 @@ import {
 var SURE = 1;
 var SAME_MEANING = 0.8;
 var WIDER_MEANING = 0.65;
-var FOREIGN = 0.9;
+// A word of our own vocabulary of another language is the action's word:
+// such a reading is never exact (the form's language, or the word's, keeps
+// it a guess), so it need not also weigh less.
+var FOREIGN = 1;
 var SLIP = 0.8;
 var FAR_SLIP = 0.7;
 var CLIPPED = 0.72;
