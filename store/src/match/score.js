@@ -49,11 +49,13 @@ var CLEAR = 'Clear (no action)';
 
 // The matcher's tables of a kit's choices, which the store's build works
 // out and writes into the generator, so that a page need not read every
-// action's texts before its first review: the words the actions use, and
-// each action's texts as read (packText), one line per action.
+// action's texts before its first review: the words the actions use, each
+// action's texts as read (packText), one line per action, and each
+// action's words, one line per action ("!" first when one of its texts is
+// of senses alone).
 export function matchTables(DATA) {
   var choices = DATA.choices, reader = makeReader(DATA.words);
-  var c, t, words = [], vocab = [], had = {}, lines = [];
+  var c, t, words = [], vocab = [], had = {}, lines = [], wordLines = [];
   for (c = 0; c < choices.length; c++) {
     if (!choices[c].action) continue;
     var all = textsOf(choices[c]).all;
@@ -63,7 +65,7 @@ export function matchTables(DATA) {
   reader.learn(vocab);
   for (c = 0; c < choices.length; c++) {
     if (!choices[c].action) continue;
-    var texts = textsOf(choices[c]).all, own = null, packed = [];
+    var texts = textsOf(choices[c]).all, own = null, packed = [], ownWords = [], bareSenses = false;
     for (t = 0; t < texts.length; t++) {
       // A short form means what the name means: "cycle hostiles" is still
       // the forward one.
@@ -73,6 +75,8 @@ export function matchTables(DATA) {
       var bare = Object.assign({}, an.senses), copied = false;
       for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
       packed.push(packText(an));
+      if (!an.words.length) bareSenses = true;
+      for (var k = 0; k < an.words.length; k++) if (ownWords.indexOf(an.words[k]) < 0) ownWords.push(an.words[k]);
       // The short form as it stands, too, for a wording of just its
       // words ("Energie auf Waffen": power to weapons).
       if (copied && t >= 2 && an.words.length) {
@@ -80,8 +84,9 @@ export function matchTables(DATA) {
       }
     }
     lines.push(packed.join('|'));
+    wordLines.push((bareSenses ? '!' : '') + ownWords.join(' '));
   }
-  return { vocab: vocab.join(' '), texts: lines.join('\n') };
+  return { vocab: vocab.join(' '), texts: lines.join('\n'), words: wordLines.join('\n') };
 }
 
 // An action's text as read, as one line of the tables, and back: its
@@ -158,7 +163,8 @@ export function makeMatcher(DATA, TABLES) {
     choices = DATA.choices;
     for (c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
     reader = makeReader(DATA.words);
-    var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), c, t, w, n = 0;
+    var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), wordLines = tables.words.split('\n');
+    var c, t, w, n = 0;
     reader.learn(tables.vocab.split(' '));
     function note(table, key, entry) {
       if (!key) return;
@@ -168,9 +174,10 @@ export function makeMatcher(DATA, TABLES) {
     for (c = 0; c < choices.length; c++) {
       var ch = choices[c];
       if (!ch.action) continue;
-      var texts = textsOf(ch), entry = { choice: ch, texts: [] }, seen = {}, packed = lines[n++].split('|');
+      // An entry's texts are read when it is first weighed (ownTexts).
+      var entry = { choice: ch, packed: lines[n], own: null, texts: null, words: wordLines[n++] }, name = textsOf(ch).name;
       note(firstTier, compact(ch.label), entry);
-      note(firstTier, compact(texts.name), entry);
+      note(firstTier, compact(name), entry);
       // An action name in several maps (v_pitch) stands for the first: the ship's.
       // A one-word action name ("zoom", the on-foot aim) is a word like
       // any other, read with the rest: only a name of several words names
@@ -179,23 +186,18 @@ export function makeMatcher(DATA, TABLES) {
       var alias = ch.alias || [];
       for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
       if (ch.game) note(secondTier, compact(ch.game), entry);
+      // Its readings name it too: of its name and label in the first tier.
+      var packed = entry.packed.split('|');
       for (t = 0, w = -1; t < packed.length; t++) {
-        var an = unpackText(packed[t]);
-        // A short form as it stands follows its text.
-        if (!an.bare) w++;
-        an.key = compact(texts.all[w]);
-        // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
-        // say which menu, not what the action does.
-        if (w === 1 && !an.bare) {
-          an.menu = {};
-          for (var m = 0; m < an.words.length; m++) if (entry.texts[0].words.indexOf(an.words[m]) < 0) an.menu[an.words[m]] = 1;
-        }
-        entry.texts.push(an);
-        if (an.canon) note(w < 2 ? firstTier : secondTier, '~' + an.canon, entry);
-        for (var k = 0; k < an.words.length; k++) {
-          if (!seen[an.words[k]]) { seen[an.words[k]] = 1; df[an.words[k]] = (df[an.words[k]] || 0) + 1; }
-        }
+        var f = packed[t].split('/');
+        if (f[5]) continue;
+        w++;
+        if (f[0]) note(w < 2 ? firstTier : secondTier, '~' + f[0], entry);
       }
+      // "!" before the words: a text of senses alone ("Pitch").
+      entry.senseOnly = entry.words.charAt(0) === '!';
+      entry.words = entry.words.replace(/^!/, '').split(' ').filter(Boolean);
+      for (var k = 0; k < entry.words.length; k++) df[entry.words[k]] = (df[entry.words[k]] || 0) + 1;
       index.push(entry);
     }
     // An action of another setting also answers to the wordings of the one
@@ -205,7 +207,7 @@ export function makeMatcher(DATA, TABLES) {
     for (c = 0; c < index.length; c++) {
       var like = index[c].choice.like && entryOf[index[c].choice.like];
       if (like) {
-        index[c].texts = index[c].texts.concat(like.texts);
+        index[c].like = like;
         generic[like.choice.label] = true;
         if (index[c].choice.ctx) (variants[like.choice.label] = variants[like.choice.label] || {})[index[c].choice.ctx] = true;
       }
@@ -213,18 +215,41 @@ export function makeMatcher(DATA, TABLES) {
     // Which entries carry each word, and those with a text of senses alone
     // ("Pitch"): the only ones a wording can fit.
     for (c = 0; c < index.length; c++) {
-      var mine = {};
-      for (t = 0; t < index[c].texts.length; t++) {
-        var list = index[c].texts[t].words;
-        if (!list.length && senseOnly[senseOnly.length - 1] !== c) senseOnly.push(c);
-        for (w = 0; w < list.length; w++) {
-          if (mine[list[w]]) continue;
-          mine[list[w]] = 1;
-          (carriers[list[w]] = carriers[list[w]] || []).push(c);
+      var mine = {}, lists = index[c].like ? [index[c].words, index[c].like.words] : [index[c].words];
+      if (index[c].senseOnly || index[c].like && index[c].like.senseOnly) senseOnly.push(c);
+      for (t = 0; t < lists.length; t++) {
+        for (w = 0; w < lists[t].length; w++) {
+          if (mine[lists[t][w]]) continue;
+          mine[lists[t][w]] = 1;
+          (carriers[lists[t][w]] = carriers[lists[t][w]] || []).push(c);
         }
       }
     }
     total = index.length;
+  }
+
+  // An entry's texts as read, its own then those of the action it is like.
+  function textsOfEntry(entry) {
+    if (!entry.texts) entry.texts = entry.like ? ownTexts(entry).concat(ownTexts(entry.like)) : ownTexts(entry);
+    return entry.texts;
+  }
+  function ownTexts(entry) {
+    if (entry.own) return entry.own;
+    var all = textsOf(entry.choice).all, packed = entry.packed.split('|'), out = [];
+    for (var t = 0, w = -1; t < packed.length; t++) {
+      var an = unpackText(packed[t]);
+      // A short form as it stands follows its text.
+      if (!an.bare) w++;
+      an.key = compact(all[w]);
+      // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
+      // say which menu, not what the action does.
+      if (w === 1 && !an.bare) {
+        an.menu = {};
+        for (var m = 0; m < an.words.length; m++) if (out[0].words.indexOf(an.words[m]) < 0) an.menu[an.words[m]] = 1;
+      }
+      out.push(an);
+    }
+    return (entry.own = out);
   }
 
   function candidates(typed) {
@@ -346,8 +371,9 @@ export function makeMatcher(DATA, TABLES) {
         // invert (then taken as they are).
         if (!!ch.invert !== wantInvert && !(wantInvert && !byLabel[ch.label + ' (inverted)'])) continue;
         var score = 0;
-        for (var j = 0; j < index[i].texts.length; j++) {
-          var s = fit(typed, index[i].texts[j]);
+        var texts = textsOfEntry(index[i]);
+        for (var j = 0; j < texts.length; j++) {
+          var s = fit(typed, texts[j]);
           if (s > score) score = s;
         }
         mine[i] = score;
@@ -406,7 +432,7 @@ export function makeMatcher(DATA, TABLES) {
     var one = sure[0];
     // An inverted axis is its axis, in every setting it has.
     var plain = byLabel[one.label.replace(/ \(inverted\)$/, '')] || one;
-    var texts = entryOf[one.label].texts, named = texts[0];
+    var texts = textsOfEntry(entryOf[one.label]), named = texts[0];
     for (var i = 0; i < texts.length; i++) if (texts[i].key === key || '~' + texts[i].canon === key) { named = texts[i]; break; }
     // typed: the wording's reading, or null when it is the text named.
     var senses = typed ? senseAgreement(typed.senses, named.senses) : [0, 0, 0, 0];
@@ -554,7 +580,7 @@ export function makeMatcher(DATA, TABLES) {
   // Whether `a` is the forward one of two actions that differ only in
   // going forward or back ("Next hostile", "Previous hostile").
   function forwardTwin(a, b) {
-    var x = entryOf[a.label] && entryOf[a.label].texts[0], y = entryOf[b.label] && entryOf[b.label].texts[0];
+    var x = entryOf[a.label] && textsOfEntry(entryOf[a.label])[0], y = entryOf[b.label] && textsOfEntry(entryOf[b.label])[0];
     if (!x || !y || x.senses.fb !== 'f' || y.senses.fb !== 'b' || x.words.join(' ') !== y.words.join(' ') || x.nums !== y.nums) return false;
     for (var cls in x.senses) if (cls !== 'fb' && x.senses[cls] !== y.senses[cls]) return false;
     for (cls in y.senses) if (cls !== 'fb' && x.senses[cls] !== y.senses[cls]) return false;
