@@ -20,7 +20,9 @@ var WIDER_MEANING = 0.65;
 // such a reading is never exact (the form's language, or the word's, keeps
 // it a guess), so it need not also weigh less.
 var FOREIGN = 1;
-var SLIP = 0.8;
+// One slip in a longer word that no English word explains is nearly as
+// sure as the word; such a reading is never exact.
+var SLIP = 0.9;
 var FAR_SLIP = 0.7;
 var CLIPPED = 0.72;
 var ONE_CLIPPED = 0.85;
