@@ -46,8 +46,11 @@ export function generatorScript(kit, engine = engineText()) {
   const { choices, defaults, words, ...first } = data;
   const later = { choices, defaults, words };
   // As JSON text, which a page's script engine reads faster than the same
-  // data written as script.
-  const json = (v) => `JSON.parse(${JSON.stringify(JSON.stringify(v))})`;
+  // data written as script; in single quotes, which JSON's own quotes need
+  // not be escaped in.
+  const text = (v) => "'" + JSON.stringify(v).replace(/\\/g, '\\\\').replace(/'/g, "\\'")
+    .replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029') + "'";
+  const json = (v) => `JSON.parse(${text(v)})`;
   return [
     `// Star Citizen layout generator for the ${kit.name}: defines ${kit.api} and nothing else.`,
     '// Built from the store\'s shared generator engine and this kit\'s data.',
@@ -55,7 +58,7 @@ export function generatorScript(kit, engine = engineText()) {
     '\'use strict\';',
     engine.trimEnd(),
     '',
-    `var DATA = readLater(${json(first)}, ${JSON.stringify(JSON.stringify(later))});`,
+    `var DATA = readLater(${json(first)}, ${text(later)});`,
     `root.${kit.api} = makeGenerator(DATA, ${json(matchTables(data))});`,
     '})(typeof globalThis !== \'undefined\' ? globalThis : this);',
     '',
