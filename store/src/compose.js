@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { generatorData } from './kitdata.js';
+import { matchTables } from './match/score.js';
 
 const SRC = path.dirname(fileURLToPath(import.meta.url));
 const IMPORT = /^import\s+[^;]*?\s+from\s+'(\.[^']+)';[ \t]*\n/gm;
@@ -42,6 +43,14 @@ export function engineText(entry = path.join(SRC, 'engine.js')) {
 // kit's data, which sets only the kit's global object on the page.
 export function generatorScript(kit, engine = engineText()) {
   const data = generatorData(kit);
+  const { choices, defaults, words, ...first } = data;
+  const later = { choices, defaults, words };
+  // As JSON text, which a page's script engine reads faster than the same
+  // data written as script; in single quotes, which JSON's own quotes need
+  // not be escaped in.
+  const text = (v) => "'" + JSON.stringify(v).replace(/\\/g, '\\\\').replace(/'/g, "\\'")
+    .replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029') + "'";
+  const json = (v) => `JSON.parse(${text(v)})`;
   return [
     `// Star Citizen layout generator for the ${kit.name}: defines ${kit.api} and nothing else.`,
     '// Built from the store\'s shared generator engine and this kit\'s data.',
@@ -49,8 +58,8 @@ export function generatorScript(kit, engine = engineText()) {
     '\'use strict\';',
     engine.trimEnd(),
     '',
-    `var DATA = ${JSON.stringify(data)};`,
-    `root.${kit.api} = makeGenerator(DATA);`,
+    `var DATA = readLater(${json(first)}, ${text(later)});`,
+    `root.${kit.api} = makeGenerator(DATA, ${json(matchTables(data))});`,
     '})(typeof globalThis !== \'undefined\' ? globalThis : this);',
     '',
   ].join('\n');

@@ -10,10 +10,14 @@ var DEFAULT_INSTALL = 'C:\\Program Files\\Roberts Space Industries\\StarCitizen'
 export function makeLayout(DATA) {
   var controls = DATA.controls;
   var keys = Object.keys(controls);
-  var choices = DATA.choices;
-  var byLabel = {};
+  // The choices are read on the first layout written, not on load.
+  var choices = null, byLabel = {};
+  function readChoices() {
+    if (choices) return;
+    choices = DATA.choices;
+    for (var c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
+  }
   var byName = {};
-  for (var c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
   for (var k = 0; k < keys.length; k++) byName[controls[keys[k]].name] = keys[k];
   var has = function (o, key) { return Object.prototype.hasOwnProperty.call(o, key); };
 
@@ -142,6 +146,7 @@ export function makeLayout(DATA) {
   function buildLayout(rows, profileName) {
     var name = cleanName(profileName);
     var fileName = 'layout_' + name + '.xml';
+    readChoices();
     var list = Array.isArray(rows) ? rows : [];
     // The usable rows, firmest first, then in form order; the controls
     // the player emptied.

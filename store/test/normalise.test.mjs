@@ -2,7 +2,7 @@
 // and slips, on the matcher's own modules.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { clippedFrom, fold, plainWords, slipLimit, splitHints } from '../src/match/normalise.js';
+import { clippedFrom, compact, fold, plainWords, slipLimit, splitHints } from '../src/match/normalise.js';
 import { CLEAR_MARKS, CLEAR_TEXTS, GLOSSARY } from '../src/match/glossary.js';
 
 test('hints: device words are dropped, a setting is kept, other words are read with the main ones', () => {
@@ -41,4 +41,22 @@ test('folding and the glossary: accents, other alphabets\' letters, what "chaff"
   assert.deepEqual([GLOSSARY.chaff, GLOSSARY.flares], ['noise', 'decoy']);
   for (const t of ['-', '—', '--', '...', 'x']) assert.equal(CLEAR_MARKS.test(t), t !== 'x', t);
   for (const t of ['none', 'unbound', 'nothing', 'free']) assert.ok(CLEAR_TEXTS.includes(t), t);
+});
+
+test('the quick compact form of a text is its whole reading\'s, for every action\'s text and signs read as words', async () => {
+  const { kitChoices } = await import('../src/kitdata.js');
+  const texts = ['Shield power +', 'Speed -', 'Zoom in (3rd person view)', 'Hold & Release', 'mobi glass', 'Mobi Glass',
+    'E.S.P. toggle', 'Pitch/Yaw', 'Ça va', 'fwd/bk', "Pilot's seat"];
+  for (const ch of kitChoices()) texts.push(ch.label, ch.action || '', ch.game || '', ...(ch.alias || []));
+  for (const t of texts) assert.equal(compact(t), plainWords(t).replace(/[^a-z0-9]+/g, ''), t);
+});
+
+test('the tables the store\'s build ships read back as the matcher works them out', async () => {
+  const { loadKits, generatorData } = await import('../src/kitdata.js');
+  const { matchTables, makeMatcher } = await import('../src/match/score.js');
+  const kit = (await loadKits()).find((k) => k.id === 'x56');
+  const data = generatorData(kit);
+  const shipped = JSON.parse(JSON.stringify(matchTables(data)));
+  const values = { [Object.keys(data.controls)[0]]: 'prev trgt', [Object.keys(data.controls)[1]]: 'quantom drive' };
+  assert.deepEqual(makeMatcher(data, shipped).review(values), makeMatcher(data).review(values));
 });

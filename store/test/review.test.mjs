@@ -89,15 +89,24 @@ const CASES = [
   // pairs of ends on an axis are the axis, also of a rotation
   ['S_X', 'strafe up/dwn', 'exact', 'Flight: Strafe up / down'],
   ['S_X', 'roll L/R', 'guess', 'Flight: Roll'],
-  // slips only in longer words: one letter from five, two from eight
-  ['S_A', 'quantom drive', 'exact', 'Quantum: Engage quantum drive'],
+  // slips only in longer words: one letter from five, two from eight;
+  // a misspelling the glossary knows is checked too
+  ['S_A', 'quantom drive', 'guess', 'Quantum: Engage quantum drive'],
+  ['S_A', 'launch missles', 'guess', 'Missiles: Launch missiles'],
+  ['S_A', 'quantum drive', 'exact', 'Quantum: Engage quantum drive'],
   ['S_A', 'lnading gear', 'guess', 'Flight: Landing gear toggle'],
   ['S_A', 'langing gear down', 'guess', 'Flight: Landing gear down'],
   ['S_A', 'gaer', 'unmatched', ''],
+  // a sequence named without a direction goes forward
+  ['S_A', 'cycle through the attackers', 'guess', 'Targeting: Next attacker'],
+  ['S_A', 'cycle hostile targets back', 'guess', 'Targeting: Previous hostile'],
   // plain words and other languages reach an action, never exactly
   ['S_A', 'make it stop', 'guess', 'Flight: Spacebrake'],
   ['S_A', 'put the wheels down', 'guess', 'Flight: Landing gear down'],
   ['S_A', 'Fahrwerk ausfahren', 'guess', 'Flight: Landing gear down'],
+  // German compounds: parts joined by a linking letter, or with an English word of the actions
+  ['S_A', 'Geschwindigkeitsbegrenzer', 'guess', 'Throttle: Speed limiter toggle'],
+  ['S_A', 'Bergbaulaser', 'guess', 'Mining: Fire mining laser'],
   ['S_A', 'lancer missiles', 'guess', 'Missiles: Launch missiles'],
   ['S_A', 'escudos delanteros', 'guess', 'Shields: Raise front'],
 ];

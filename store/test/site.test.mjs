@@ -40,7 +40,9 @@ test('the built site answers every path the host and the page ask for', async (t
   }
 });
 
-test('each generator script is one function scope that defines only its own global', () => {
+test('each generator script is one function scope that defines only its own global', async () => {
+  const { loadKits, generatorData } = await import('../src/kitdata.js');
+  const kits = await loadKits();
   for (const kit of KITS) {
     const code = fs.readFileSync(path.join(DIST, genPath(kit.id)), 'utf8');
     const ctx = vm.createContext({});
@@ -49,6 +51,8 @@ test('each generator script is one function scope that defines only its own glob
     const g = ctx[kit.api];
     assert.deepEqual(Object.keys(g).sort(), ['DATA', 'build', 'cleanName', 'mappingsPath', 'review']);
     assert.ok(Object.keys(g.DATA.controls).length > 0 && Array.isArray(g.DATA.choices));
+    // The data the script reads from its JSON texts is the kit's data as the build has it.
+    assert.deepEqual(JSON.parse(JSON.stringify(g.DATA)), JSON.parse(JSON.stringify(generatorData(kits.find((k) => k.id === kit.id)))), kit.id);
     // Nothing but comments outside the one call.
     const body = code.replace(/^\/\/.*\n/gm, '');
     assert.match(body, /^\(function \(root\) \{/);

@@ -129,11 +129,15 @@ export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names
-// an action as surely as the action's own words do.
+// an action as surely as the action's own words do, unless its entry is
+// marked as misspellings (SLIPS): a reading that took a slip of the pen,
+// however common, is for the player to check.
+var SLIPS = 'slips';
 var GLOSSARY_ENTRIES = [
   // clipped words
   ['tgt trgt targ tgts', 'target', 'a target'],
-  ['msl misl mssl msls missle missles misile misiles', 'missile', 'a missile'],
+  ['msl misl mssl msls', 'missile', 'a missile'],
+  ['missle missles misile misiles', 'missile', 'a missile, misspelt', SLIPS],
   ['wpn wpns weap weaps', 'weapon', 'a weapon'],
   ['grp grps', 'group', 'a group of guns'],
   ['pwr', 'power', 'power'],
@@ -185,7 +189,7 @@ var GLOSSARY_ENTRIES = [
   ['scrape scraping scraper scrap', 'salvage fire', 'hull scraping is firing the salvage beam'],
   ['shoot shooting', 'fire', 'to shoot is to fire'],
   ['frack fracking', 'fracture', 'mining\'s fracture laser'],
-  ['break', 'brake', 'the brake, spelt as it sounds'],
+  ['break', 'brake', 'the brake, spelt as it sounds', SLIPS],
   ['gear wheels undercarriage', 'landing gear', 'the landing gear'],
   ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],
   ['afterburn', 'boost', 'the afterburner'],
@@ -214,7 +218,7 @@ var GLOSSARY_ENTRIES = [
   ['strafing', 'strafe', 'strafe'],
   ['thrust', 'strafe', 'thrust is strafing: every direction but the throttle'],
   ['mobiglass mobi', 'mobiglas', 'the mobiGlas'],
-  ['quantom quantam qauntum', 'quantum', 'quantum'],
+  ['quantom quantam qauntum', 'quantum', 'quantum, misspelt', SLIPS],
   ['atc', 'request landing', 'air traffic control gives a landing pad'],
   ['pips pip', 'pips', 'the aim points'],
   ['nav', 'nav', 'the travel master mode'],
@@ -227,9 +231,14 @@ var GLOSSARY_ENTRIES = [
   ['zoom', 'zoom', 'zoom'],
 ];
 export var GLOSSARY = {};
+// The glossary's misspellings.
+export var GLOSSARY_SLIPS = {};
 for (var g = 0; g < GLOSSARY_ENTRIES.length; g++) {
   var spellings = GLOSSARY_ENTRIES[g][0].split(' ');
-  for (var s = 0; s < spellings.length; s++) GLOSSARY[spellings[s]] = GLOSSARY_ENTRIES[g][1];
+  for (var s = 0; s < spellings.length; s++) {
+    GLOSSARY[spellings[s]] = GLOSSARY_ENTRIES[g][1];
+    if (GLOSSARY_ENTRIES[g][3] === SLIPS) GLOSSARY_SLIPS[spellings[s]] = true;
+  }
 }
 
 // Endings of inflected words, per language, that the matcher takes off a

@@ -129,6 +129,16 @@ verfolgung: tracking
 notausstieg: exit seat
 sicht: look
 drehen: turn
+flug, fliegen: flight
+auswahl, auswählen, wählen: select
+andocken, docken, andockung: docking
+inventar: inventory
+strahl: beam
+traktorstrahl: tractor beam
+aufstehen: exit seat
+system, systeme: system
+mobiglas: mobiglas
+helm: helmet
 =auf, =nach, =für, =mit, =von, =den, =dem, =der, =die, =das, =und, =oder, =mein, =meine: the
 `,
   fr: `
@@ -234,6 +244,15 @@ véhicule: vehicle
 =à pied: on foot
 tourelle: turret
 mode: mode
+vol: flight
+sélectionner, sélection, choisir: select
+amarrer, amarrage, arrimer, arrimage: docking
+inventaire: inventory
+faisceau, rayon: beam
+=rayon tracteur: tractor beam
+=se lever: exit seat
+système, systèmes: system
+casque: helmet
 =de, =du, =des, =la, =le, =les, =l, =d, =un, =une, =et, =ou, =à, =au, =aux, =en, =pour, =avec, =mon, =ma, =mes: the
 `,
   es: `
@@ -339,6 +358,15 @@ vehículo: vehicle
 =a pie: on foot
 torreta: turret
 modo: mode
+vuelo: flight
+seleccionar, selección, elegir: select
+atracar, atraque, acoplar, acoplamiento: docking
+inventario: inventory
+haz, rayo: beam
+=rayo tractor: tractor beam
+levantarse: exit seat
+sistema, sistemas: system
+casco: helmet
 =de, =del, =la, =el, =los, =las, =al, =un, =una, =y, =o, =a, =en, =para, =con, =por, =mi, =mis: the
 `,
   it: `

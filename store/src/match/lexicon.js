@@ -11,13 +11,14 @@
 //   each word also under its stem (Snowball), which the matcher finds
 //   again by taking endings off a typed word;
 // - real: English words that a slip of the pen would take for one of the
-//   actions' words.
+//   actions' words, and words in common use that read as a clipped action
+//   word ("pad" of "padlock", "big" of "bridge").
 import lemmatizer from 'wink-lemmatizer';
 import snowball from 'snowball-stemmers';
-import { senses, linked, lemmas } from './wordnet.js';
+import { senses, linked, lemmas, common } from './wordnet.js';
 import { LANGUAGES } from './languages.js';
 import { GLOSSARY, SENSES, STOP, FILLER, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS } from './glossary.js';
-import { fold, slipLimit, editDistance } from './normalise.js';
+import { fold, slipLimit, editDistance, clippedFrom } from './normalise.js';
 
 // Snowball has no Polish: its words stand as written, endings taken off
 // by the matcher.
@@ -81,8 +82,8 @@ export function buildLexicon(texts) {
   return { lemma, syn, foreign: foreignTables(), real: realWords(words, vocab, syn) };
 }
 
-// English words that a slip of the pen would take for one of the actions'
-// words: real words are read as themselves.
+// English words that a slip of the pen or a clipping would take for one of
+// the actions' words: real words are read as themselves.
 function realWords(words, vocab, syn) {
   const surfaces = new Set([...words, ...vocab].filter((w) => /^[a-z]{5,}$/.test(w)));
   // Every word less one letter, as the "deletes" of a near-word search.
@@ -91,6 +92,16 @@ function realWords(words, vocab, syn) {
     for (const d of [w, ...deletes(w)]) (near.get(d) || near.set(d, []).get(d)).push(w);
   }
   const out = new Set();
+  const byFirst = new Map();
+  for (const w of new Set([...words, ...vocab])) {
+    if (/^[a-z]{4,}$/.test(w)) (byFirst.get(w[0]) || byFirst.set(w[0], []).get(w[0])).push(w);
+  }
+  for (const pos of ['n', 'v', 'a', 'r']) {
+    for (const word of lemmas(pos)) {
+      if (!/^[a-z]{3,}$/.test(word) || vocab.has(word) || vocab.has(lemmaOf(word)) || syn[word] || GLOSSARY[word] || !common(word)) continue;
+      if ((byFirst.get(word[0]) || []).some((w) => clippedFrom(word, w))) out.add(word);
+    }
+  }
   for (const pos of ['n', 'v', 'a', 'r']) {
     for (const word of lemmas(pos)) {
       if (!/^[a-z]{5,}$/.test(word) || surfaces.has(word) || vocab.has(word) || syn[word] || reserved(word)) continue;

@@ -9,15 +9,20 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
+  JOINED, GLOSSARY, GLOSSARY_SLIPS, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
 var SURE = 1;
 var SAME_MEANING = 0.8;
 var WIDER_MEANING = 0.65;
-var FOREIGN = 0.9;
-var SLIP = 0.8;
+// A word of our own vocabulary of another language is the action's word:
+// such a reading is never exact (the form's language, or the word's, keeps
+// it a guess), so it need not also weigh less.
+var FOREIGN = 1;
+// One slip in a longer word that no English word explains is nearly as
+// sure as the word; such a reading is never exact.
+var SLIP = 0.9;
 var FAR_SLIP = 0.7;
 var CLIPPED = 0.72;
 var ONE_CLIPPED = 0.85;
@@ -33,7 +38,14 @@ export function fold(text) {
     .normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 // Letters and digits only: the form in which names are compared outright.
+// Most texts (every action's, on the first review) are plain words, whose
+// letters and digits are all there is to read: only a sign read as a word
+// ("+", "&", a last "-"), an ordinal's ending, a letter to fold or the
+// glossary's "mobi glass" needs the whole reading.
+var PLAIN_TEXT = /^[A-Za-z0-9 ,:_'().\/-]*$/;
 export function compact(text) {
+  text = String(text == null ? '' : text);
+  if (PLAIN_TEXT.test(text) && !/-\s*$|\d(st|nd|rd|th)\b|glass/i.test(text)) return text.toLowerCase().replace(/[^a-z0-9]+/g, '');
   return plainWords(text).replace(/[^a-z0-9]+/g, '');
 }
 
@@ -109,6 +121,9 @@ function endsOfPair(a, b) {
   var x = senseOf(a), y = senseOf(b);
   return !!(x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr|amt|io)$/.test(x[0]));
 }
+
+// Letters that join the parts of a compound word.
+var LINKS = ['s', 'es', 'n', 'en', 'e'];
 
 // Letters of a side or an end that stand alone at the end of a wording.
 var LONE_ENDS = { l: 1, r: 1, u: 1, d: 1 };
@@ -259,11 +274,22 @@ export function makeReader(words) {
   }
   // A word of two known words of the language, as German writes them
   // ("Landeanfrage", "Quantensprung").
-  function compoundOf(w, lang) {
+  // The parts may be joined by a linking letter or two ("Geschwindigkeits-
+  // begrenzer"), the last may be a compound too, and one of them an
+  // English word of the actions ("Bergbaulaser").
+  function compoundOf(w, lang, inner) {
     if (w.length < 8 || w.length > 40) return null;
     for (var i = 4; i <= w.length - 4; i++) {
-      var a = foreignOf(w.slice(0, i), lang), b = a && foreignOf(w.slice(i), a[1]);
-      if (a && b) return [a[0] + ' ' + b[0], a[1]];
+      var head = w.slice(0, i), a = foreignOf(head, lang), own = false;
+      if (!a && lang && known[head]) { a = [known[head], lang]; own = true; }
+      if (!a) continue;
+      var rest = w.slice(i), tails = [rest];
+      for (var k = 0; k < LINKS.length; k++) if (rest.indexOf(LINKS[k]) === 0 && rest.length - LINKS[k].length >= 4) tails.push(rest.slice(LINKS[k].length));
+      for (var t = 0; t < tails.length; t++) {
+        var b = foreignOf(tails[t], a[1]) || !own && tails[t].length >= 4 && known[tails[t]] && [known[tails[t]], a[1]] ||
+          !inner && compoundOf(tails[t], a[1], true);
+        if (b) return [a[0] + ' ' + b[0], a[1]];
+      }
     }
     return null;
   }
@@ -289,7 +315,8 @@ export function makeReader(words) {
       }
     }
     if (out.length) return out;
-    if (/^[a-z]{3,}$/.test(w)) {
+    // A word in common use is no clipped form ("pad", "big").
+    if (/^[a-z]{3,}$/.test(w) && !real[w]) {
       var seen = {};
       for (i = 0; i < surfaces.length; i++) {
         s = surfaces[i];
@@ -396,6 +423,8 @@ export function makeReader(words) {
       if (foreignWords || glossed) {
         var more = plainWords(foreignWords ? foreignWords[0] : glossed).split(' ');
         if (foreignWords) { out.foreign = out.foreign || foreignWords[1]; sure = false; }
+        // A misspelling the glossary knows is still a slip: never exact.
+        if (glossed && GLOSSARY_SLIPS[w]) sure = false;
         // "landing gear": the glossary's "gear" adds no second "landing".
         for (var k = 0; k < more.length; k++) {
           if (more.length > 1 && taken[baseOf(more[k])]) continue;

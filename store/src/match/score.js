@@ -11,7 +11,7 @@
 //   form's setting taken into account.
 // - Otherwise the player picks: a wrong "exact" is worse than a question.
 import { fits } from '../choice.js';
-import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS } from './glossary.js';
+import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS } from './glossary.js';
 import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './normalise.js';
 
 // A wording must reach this score to be offered as a guess, and beat the
@@ -47,55 +47,137 @@ var LONGEST = 120;
 // The choice that binds nothing and clears the game's defaults.
 var CLEAR = 'Clear (no action)';
 
-export function makeMatcher(DATA) {
+// The matcher's tables of a kit's choices, which the store's build works
+// out and writes into the generator, so that a page need not read every
+// action's texts before its first review: the words the actions use, each
+// action's texts as read (packText), one line per action, and each
+// action's words, one line per action ("!" first when one of its texts is
+// of senses alone).
+export function matchTables(DATA) {
+  var choices = DATA.choices, reader = makeReader(DATA.words);
+  var c, t, words = [], vocab = [], had = {}, lines = [], wordLines = [];
+  for (c = 0; c < choices.length; c++) {
+    if (!choices[c].action) continue;
+    var all = textsOf(choices[c]).all;
+    for (t = 0; t < all.length; t++) words.push.apply(words, plainWords(unlocked(all[t])).split(' '));
+  }
+  for (t = 0; t < words.length; t++) if (words[t] && !had[words[t]]) { had[words[t]] = 1; vocab.push(words[t]); }
+  reader.learn(vocab);
+  for (c = 0; c < choices.length; c++) {
+    if (!choices[c].action) continue;
+    var texts = textsOf(choices[c]).all, own = null, packed = [], ownWords = [], bareSenses = false;
+    for (t = 0; t < texts.length; t++) {
+      // A short form means what the name means: "cycle hostiles" is still
+      // the forward one.
+      var an = reader.analyse(unlocked(texts[t]), true).variants[0];
+      an.words = an.toks.map(function (tok) { return tok.w; });
+      if (!own) own = Object.assign({}, an.senses);
+      var bare = Object.assign({}, an.senses), copied = false;
+      for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
+      packed.push(packText(an));
+      if (!an.words.length) bareSenses = true;
+      for (var k = 0; k < an.words.length; k++) if (ownWords.indexOf(an.words[k]) < 0) ownWords.push(an.words[k]);
+      // The short form as it stands, too, for a wording of just its
+      // words ("Energie auf Waffen": power to weapons).
+      if (copied && t >= 2 && an.words.length) {
+        packed.push(packText({ words: an.words, senses: bare, nums: an.nums, canon: '', setting: '', bare: true }));
+      }
+    }
+    lines.push(packed.join('|'));
+    wordLines.push((bareSenses ? '!' : '') + ownWords.join(' '));
+  }
+  return { vocab: vocab.join(' '), texts: lines.join('\n'), words: wordLines.join('\n') };
+}
+
+// An action's text as read, as one line of the tables, and back: its
+// reading, senses, words, numbers, setting and whether it is a short form
+// as it stands, with the words and numbers left out when the reading
+// gives them. A line that would not read back the same stops the build.
+function packText(an) {
+  var senses = [];
+  for (var s in an.senses) if (an.senses[s] !== undefined) senses.push(s + '=' + (an.senses[s] === true ? '!' : an.senses[s]));
+  var from = unpackText(an.canon || '');
+  var out = [an.canon || '', senses.join(';'), from.words.join(' ') === an.words.join(' ') ? '' : an.words.join(' ') || '.',
+    from.nums === an.nums ? '' : an.nums || '.', an.setting || '', an.bare ? '1' : ''];
+  while (out.length > 1 && !out[out.length - 1]) out.pop();
+  var line = out.join('/'), back = unpackText(line);
+  var same = function (a, b) { return JSON.stringify(a) === JSON.stringify(b); };
+  if (/[|\/\n]/.test(out.slice(0, 5).join('')) || !same(back.words, an.words) || back.nums !== an.nums ||
+    !same(back.senses, JSON.parse(JSON.stringify(an.senses))) || back.setting !== (an.setting || '')) {
+    throw new Error('the matcher cannot pack the text "' + an.canon + '"');
+  }
+  return line;
+}
+function unpackText(line) {
+  var f = line.split('/'), canon = f[0], an = { canon: canon, senses: {}, setting: f[4] || '' }, i;
+  var words = [], nums = [], list = canon ? canon.split(' ') : [];
+  for (i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (/^\d+$/.test(w)) nums.push(w);
+    else if (!SENSES[w] && !POINTERS[w] && w !== 'inverted') words.push(w);
+  }
+  an.words = !f[2] ? words : f[2] === '.' ? [] : f[2].split(' ');
+  an.nums = !f[3] ? nums.sort().join(' ') : f[3] === '.' ? '' : f[3];
+  var senses = f[1] ? f[1].split(';') : [];
+  for (i = 0; i < senses.length; i++) {
+    var at = senses[i].indexOf('='), v = senses[i].slice(at + 1);
+    an.senses[senses[i].slice(0, at)] = v === '!' ? true : v;
+  }
+  if (f[5]) an.bare = true;
+  return an;
+}
+
+// The game's "Cycle Lock" locks nothing.
+function unlocked(text) {
+  return String(text).replace(/^Cycle Lock\b/i, 'Cycle');
+}
+
+function textsOf(ch) {
+  var group = ch.label.replace(/: .*$/, '');
+  var name = ch.label.slice(group.length + 2);
+  return { name: name, all: [name, group + ' ' + name].concat(ch.alias || [], ch.game ? [ch.game] : []) };
+}
+
+// TABLES: matchTables(DATA) as the store's build made it, or null to work
+// them out here.
+export function makeMatcher(DATA, TABLES) {
   var controls = DATA.controls;
   var keys = Object.keys(controls);
-  var choices = DATA.choices;
-  var byLabel = {};
-  for (var c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
   var has = function (o, key) { return Object.prototype.hasOwnProperty.call(o, key); };
-  var reader = makeReader(DATA.words);
+  // The choices and the word table are read on the first review (prepare).
+  var choices = null, byLabel = {}, reader = null;
 
   // Per choice: the texts that name it outright, in two tiers (its own
   // name, label and action name; then short forms and the game's label),
-  // both as written and as read, and its texts analysed for scoring. Built
-  // on the first review, not on load: the page loads every kit's
-  // generator to recognise a form but reviews with one.
+  // both as written and as read, and its texts analysed for scoring. The
+  // store's build works these out once (matchTables) and ships them with
+  // the generator; they are put in place on the first review, not on load:
+  // the page loads every kit's generator to recognise a form but reviews
+  // with one.
   var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
   var carriers = {}, senseOnly = [], total = 0, prepared = false;
-  function note(table, key, entry) {
-    if (!key) return;
-    (table[key] = table[key] || []);
-    if (table[key].indexOf(entry) < 0) table[key].push(entry);
-  }
-
-  // The game's "Cycle Lock" locks nothing.
-  function unlocked(text) {
-    return String(text).replace(/^Cycle Lock\b/i, 'Cycle');
-  }
-
-  function textsOf(ch) {
-    var group = ch.label.replace(/: .*$/, '');
-    var name = ch.label.slice(group.length + 2);
-    return { name: name, all: [name, group + ' ' + name].concat(ch.alias || [], ch.game ? [ch.game] : []) };
-  }
 
   function prepare() {
     if (prepared) return;
     prepared = true;
-    var c, t, w, words = [];
-    for (c = 0; c < choices.length; c++) {
-      if (!choices[c].action) continue;
-      var all = textsOf(choices[c]).all;
-      for (t = 0; t < all.length; t++) words.push.apply(words, plainWords(unlocked(all[t])).split(' '));
+    choices = DATA.choices;
+    for (c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
+    reader = makeReader(DATA.words);
+    var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), wordLines = tables.words.split('\n');
+    var c, t, w, n = 0;
+    reader.learn(tables.vocab.split(' '));
+    function note(table, key, entry) {
+      if (!key) return;
+      (table[key] = table[key] || []);
+      if (table[key].indexOf(entry) < 0) table[key].push(entry);
     }
-    reader.learn(words);
     for (c = 0; c < choices.length; c++) {
       var ch = choices[c];
       if (!ch.action) continue;
-      var texts = textsOf(ch), entry = { choice: ch, texts: [] };
+      // An entry's texts are read when it is first weighed (ownTexts).
+      var entry = { choice: ch, packed: lines[n], own: null, texts: null, words: wordLines[n++] }, name = textsOf(ch).name;
       note(firstTier, compact(ch.label), entry);
-      note(firstTier, compact(texts.name), entry);
+      note(firstTier, compact(name), entry);
       // An action name in several maps (v_pitch) stands for the first: the ship's.
       // A one-word action name ("zoom", the on-foot aim) is a word like
       // any other, read with the rest: only a name of several words names
@@ -104,31 +186,18 @@ export function makeMatcher(DATA) {
       var alias = ch.alias || [];
       for (var a = 0; a < alias.length; a++) note(secondTier, compact(alias[a]), entry);
       if (ch.game) note(secondTier, compact(ch.game), entry);
-      var seen = {}, own = null;
-      for (t = 0; t < texts.all.length; t++) {
-        // A short form means what the name means: "cycle hostiles" is still
-        // the forward one.
-        var an = reader.analyse(unlocked(texts.all[t]), true).variants[0];
-        if (!own) own = Object.assign({}, an.senses);
-        an.key = compact(texts.all[t]);
-        an.words = an.toks.map(function (tok) { return tok.w; });
-        // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
-        // say which menu, not what the action does.
-        if (t === 1) {
-          an.menu = {};
-          for (w = 0; w < an.words.length; w++) if (entry.texts[0].words.indexOf(an.words[w]) < 0) an.menu[an.words[w]] = 1;
-        }
-        var bare = Object.assign({}, an.senses), copied = false;
-        for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
-        entry.texts.push(an);
-        // The short form as it stands, too, for a wording of just its
-        // words ("Energie auf Waffen": power to weapons).
-        if (copied && t >= 2 && an.words.length) entry.texts.push({ key: an.key, words: an.words, senses: bare, nums: an.nums, toks: an.toks, bare: true });
-        if (an.canon) note(t < 2 ? firstTier : secondTier, '~' + an.canon, entry);
-        for (w = 0; w < an.words.length; w++) {
-          if (!seen[an.words[w]]) { seen[an.words[w]] = 1; df[an.words[w]] = (df[an.words[w]] || 0) + 1; }
-        }
+      // Its readings name it too: of its name and label in the first tier.
+      var packed = entry.packed.split('|');
+      for (t = 0, w = -1; t < packed.length; t++) {
+        var f = packed[t].split('/');
+        if (f[5]) continue;
+        w++;
+        if (f[0]) note(w < 2 ? firstTier : secondTier, '~' + f[0], entry);
       }
+      // "!" before the words: a text of senses alone ("Pitch").
+      entry.senseOnly = entry.words.charAt(0) === '!';
+      entry.words = entry.words.replace(/^!/, '').split(' ').filter(Boolean);
+      for (var k = 0; k < entry.words.length; k++) df[entry.words[k]] = (df[entry.words[k]] || 0) + 1;
       index.push(entry);
     }
     // An action of another setting also answers to the wordings of the one
@@ -138,7 +207,7 @@ export function makeMatcher(DATA) {
     for (c = 0; c < index.length; c++) {
       var like = index[c].choice.like && entryOf[index[c].choice.like];
       if (like) {
-        index[c].texts = index[c].texts.concat(like.texts);
+        index[c].like = like;
         generic[like.choice.label] = true;
         if (index[c].choice.ctx) (variants[like.choice.label] = variants[like.choice.label] || {})[index[c].choice.ctx] = true;
       }
@@ -146,18 +215,41 @@ export function makeMatcher(DATA) {
     // Which entries carry each word, and those with a text of senses alone
     // ("Pitch"): the only ones a wording can fit.
     for (c = 0; c < index.length; c++) {
-      var mine = {};
-      for (t = 0; t < index[c].texts.length; t++) {
-        var list = index[c].texts[t].words;
-        if (!list.length && senseOnly[senseOnly.length - 1] !== c) senseOnly.push(c);
-        for (w = 0; w < list.length; w++) {
-          if (mine[list[w]]) continue;
-          mine[list[w]] = 1;
-          (carriers[list[w]] = carriers[list[w]] || []).push(c);
+      var mine = {}, lists = index[c].like ? [index[c].words, index[c].like.words] : [index[c].words];
+      if (index[c].senseOnly || index[c].like && index[c].like.senseOnly) senseOnly.push(c);
+      for (t = 0; t < lists.length; t++) {
+        for (w = 0; w < lists[t].length; w++) {
+          if (mine[lists[t][w]]) continue;
+          mine[lists[t][w]] = 1;
+          (carriers[lists[t][w]] = carriers[lists[t][w]] || []).push(c);
         }
       }
     }
     total = index.length;
+  }
+
+  // An entry's texts as read, its own then those of the action it is like.
+  function textsOfEntry(entry) {
+    if (!entry.texts) entry.texts = entry.like ? ownTexts(entry).concat(ownTexts(entry.like)) : ownTexts(entry);
+    return entry.texts;
+  }
+  function ownTexts(entry) {
+    if (entry.own) return entry.own;
+    var all = textsOf(entry.choice).all, packed = entry.packed.split('|'), out = [];
+    for (var t = 0, w = -1; t < packed.length; t++) {
+      var an = unpackText(packed[t]);
+      // A short form as it stands follows its text.
+      if (!an.bare) w++;
+      an.key = compact(all[w]);
+      // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
+      // say which menu, not what the action does.
+      if (w === 1 && !an.bare) {
+        an.menu = {};
+        for (var m = 0; m < an.words.length; m++) if (out[0].words.indexOf(an.words[m]) < 0) an.menu[an.words[m]] = 1;
+      }
+      out.push(an);
+    }
+    return (entry.own = out);
   }
 
   function candidates(typed) {
@@ -279,8 +371,9 @@ export function makeMatcher(DATA) {
         // invert (then taken as they are).
         if (!!ch.invert !== wantInvert && !(wantInvert && !byLabel[ch.label + ' (inverted)'])) continue;
         var score = 0;
-        for (var j = 0; j < index[i].texts.length; j++) {
-          var s = fit(typed, index[i].texts[j]);
+        var texts = textsOfEntry(index[i]);
+        for (var j = 0; j < texts.length; j++) {
+          var s = fit(typed, texts[j]);
           if (s > score) score = s;
         }
         mine[i] = score;
@@ -339,7 +432,7 @@ export function makeMatcher(DATA) {
     var one = sure[0];
     // An inverted axis is its axis, in every setting it has.
     var plain = byLabel[one.label.replace(/ \(inverted\)$/, '')] || one;
-    var texts = entryOf[one.label].texts, named = texts[0];
+    var texts = textsOfEntry(entryOf[one.label]), named = texts[0];
     for (var i = 0; i < texts.length; i++) if (texts[i].key === key || '~' + texts[i].canon === key) { named = texts[i]; break; }
     // typed: the wording's reading, or null when it is the text named.
     var senses = typed ? senseAgreement(typed.senses, named.senses) : [0, 0, 0, 0];
@@ -411,7 +504,7 @@ export function makeMatcher(DATA) {
     // Words of direction alone ("go up") fit too many actions to guess.
     if (!whole.toks.length && !whole.senses.rot) return null;
     var list = ranked(analysis, kind, setting, false);
-    var pick = inSetting(decide(list), main, analysis.said);
+    var pick = inSetting(decide(list, whole.senses), main, analysis.said);
     if (!pick) {
       // An action of another kind that the wording plainly names ("boost"
       // on an axis) is shown for the player to replace.
@@ -457,7 +550,7 @@ export function makeMatcher(DATA) {
   }
 
   // The best of a ranked list when it scores well and clearly beats the next.
-  function decide(list) {
+  function decide(list, senses) {
     // The words must fit well enough by themselves: the form's setting
     // chooses between settings, it does not make a weak fit a guess.
     if (!list.length || list[0].score < ACCEPT || list[0].words < WORDS_ACCEPT) return null;
@@ -468,14 +561,30 @@ export function makeMatcher(DATA) {
     for (i = 1; i < list.length && list[0].score - list[i].score < SAME_THING; i++) {
       if (oneThing(best.choice, list[i].choice) && list[i].near > best.near) best = list[i];
     }
+    // A sequence named without a direction goes forward: "cycle the
+    // hostiles" is the next one, as the short forms say.
+    for (i = 0; senses && !senses.fb && i < list.length && best.score - list[i].score < MARGIN; i++) {
+      if (forwardTwin(list[i].choice, best.choice)) best = list[i];
+    }
     for (i = 0; i < list.length; i++) {
       var other = list[i];
       if (other === best || best.score - other.score >= MARGIN) continue;
       // The same action in a setting the form is less about gives way.
       if (oneThing(best.choice, other.choice) && best.near > other.near) continue;
+      if (senses && !senses.fb && forwardTwin(best.choice, other.choice)) continue;
       return null;
     }
     return best.choice;
+  }
+
+  // Whether `a` is the forward one of two actions that differ only in
+  // going forward or back ("Next hostile", "Previous hostile").
+  function forwardTwin(a, b) {
+    var x = entryOf[a.label] && textsOfEntry(entryOf[a.label])[0], y = entryOf[b.label] && textsOfEntry(entryOf[b.label])[0];
+    if (!x || !y || x.senses.fb !== 'f' || y.senses.fb !== 'b' || x.words.join(' ') !== y.words.join(' ') || x.nums !== y.nums) return false;
+    for (var cls in x.senses) if (cls !== 'fb' && x.senses[cls] !== y.senses[cls]) return false;
+    for (cls in y.senses) if (cls !== 'fb' && x.senses[cls] !== y.senses[cls]) return false;
+    return a.ctx === b.ctx && a.kind === b.kind;
   }
 
   // The setting of the form: how its sure matches spread over ship,
