@@ -68,11 +68,15 @@ test('with the store gone and nothing cached the page says how to get the genera
   }
 });
 
-// Clicks the X56 kit's "Get blank form" and waits for its message.
+// Clicks the X56 kit's "Get blank form" and waits for its message: one that
+// says good or bad and is not the line shown before the click.
 async function getForm(page) {
+  const before = await page.textContent('#scMsg');
   await page.click('#scKits .scKit[data-kit="x56"] button[data-form]');
-  await page.waitForFunction(() => document.getElementById('scMsg').classList.contains('bad') ||
-    document.getElementById('scMsg').classList.contains('ok'));
+  await page.waitForFunction((old) => {
+    const msg = document.getElementById('scMsg');
+    return (msg.classList.contains('bad') || msg.classList.contains('ok')) && msg.textContent !== old;
+  }, before);
 }
 
 test('a store that sends something other than the form: try again later, with what it sent', async () => {
