@@ -11,13 +11,28 @@ import { makeSandbox, PORT, ROOT, startHost, waitFor, waitForExit, waitForPing }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// A stand-in program in the sandbox's bin that logs its arguments and then
-// waits `seconds` before it ends.
-function fakeProgram(sandbox, name, seconds = 0) {
+// A stand-in program in the sandbox's bin that logs its arguments and ends.
+function fakeProgram(sandbox, name) {
   const log = path.join(sandbox.dir, `${name}.log`);
   const file = path.join(sandbox.bin, name);
-  fs.writeFileSync(file, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\nsleep ${seconds}\n`, { mode: 0o755 });
+  fs.writeFileSync(file, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`, { mode: 0o755 });
   return log;
+}
+
+// A stand-in browser that logs its arguments and stays open until the test
+// closes it, so that the host's grace check never races the machine's speed.
+function fakeWindow(sandbox) {
+  const log = path.join(sandbox.dir, 'chromium.log');
+  const closed = path.join(sandbox.dir, 'window-closed');
+  const file = path.join(sandbox.bin, 'chromium');
+  fs.writeFileSync(file, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`
+    // Also ends once the sandbox is gone, so a failed test leaves nothing behind.
+    + `while [ -d '${sandbox.dir}' ] && [ ! -e '${closed}' ]; do sleep 0.05; done\n`, { mode: 0o755 });
+  return {
+    log,
+    close: () => fs.writeFileSync(closed, ''),
+    reopenable: () => fs.rmSync(closed, { force: true }),
+  };
 }
 
 function readLog(log) {
@@ -109,10 +124,13 @@ test('the idle loop ends the host once the pings stop', async () => {
 
 test('after the app window closes the host ends at the grace check', async () => {
   const sandbox = onPreferredPort(makeSandbox());
-  const browserLog = fakeProgram(sandbox, 'chromium', 1);
+  const window = fakeWindow(sandbox);
+  const browserLog = window.log;
   const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
   try {
+    // The page called once, then the window closed.
     assert.ok(await waitForPing());
+    window.close();
     assert.equal(await waitForExit(child), 0);
     const args = readLog(browserLog).trim().split('\n');
     assert.match(args[0], /^--app=http:\/\/127\.0\.0\.1:47815\/$/);
@@ -126,8 +144,10 @@ test('after the app window closes the host ends at the grace check', async () =>
     const place = { left: 10, top: 10, right: 1010, bottom: 710, maximized: false };
     fs.writeFileSync(prefs, JSON.stringify({ browser: { app_window_placement: { 127: { 0: { 0: { '1_/': place } } } } } }));
     fs.rmSync(browserLog);
+    window.reopenable();
     const again = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
     assert.ok(await waitForPing());
+    window.close();
     assert.equal(await waitForExit(again), 0);
     assert.deepEqual(readLog(browserLog).trim().split('\n').slice(2), ['--window-size=1000,700', '--no-first-run', '--no-default-browser-check']);
   } finally {
@@ -141,8 +161,8 @@ test('a window that never showed is reported on stderr and in the desktop\'s mes
   for (const desktop of [false, true]) {
     const sandbox = onPreferredPort(makeSandbox());
     // A browser that ends at once without ever loading the page.
-    fakeProgram(sandbox, 'chromium', 0);
-    const dialog = fakeProgram(sandbox, 'zenity', 0);
+    fakeProgram(sandbox, 'chromium');
+    const dialog = fakeProgram(sandbox, 'zenity');
     const env = desktop ? { ...sandbox.env, DISPLAY: ':97' } : sandbox.env;
     const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';
@@ -167,12 +187,14 @@ test('a window that never showed is reported on stderr and in the desktop\'s mes
 
 test('a page that lives on after its browser process keeps the host through the grace check', async () => {
   const sandbox = onPreferredPort(makeSandbox());
-  fakeProgram(sandbox, 'chromium', 0);
+  const window = fakeWindow(sandbox);
   const child = spawn(path.join(ROOT, 'build', 'korvane_shorttime'), [], { env: sandbox.env, stdio: 'ignore' });
   try {
     assert.ok(await waitForPing());
-    // Pings far closer together than the grace check's idle limit (650 ms),
-    // so that a busy machine does not stretch a gap past it.
+    // The browser process ends while its page keeps calling. Pings far closer
+    // together than the grace check's idle limit (650 ms), so that a busy
+    // machine does not stretch a gap past it.
+    window.close();
     for (let i = 0; i < 30; i++) {
       await sleep(100);
       await fetch(`http://127.0.0.1:${PORT}/ping`);
