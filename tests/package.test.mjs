@@ -61,6 +61,9 @@ test('installs with apt into a clean root, starts, and is removed without a trac
 set -u
 mount -t overlay overlay -o lowerdir=/,upperdir=${work}/up,workdir=${work}/work ${R} || { echo NO-OVERLAY; exit 0; }
 mount --rbind /dev ${R}/dev && mount -t proc proc ${R}/proc
+# The manual page index is the system's business, not the package's: in this
+# root its rebuild on every install and removal only costs time.
+rm -f ${R}/var/lib/man-db/auto-update
 ip link set lo up
 in_root() { chroot ${R} "$@"; }
 in_root dpkg -s korvane >/dev/null 2>&1 && echo WAS-INSTALLED
