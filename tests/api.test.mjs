@@ -313,7 +313,7 @@ test('an install under a folder whose name is not UTF-8 is backed up, installed 
     assert.equal(open.status, 200, open.text);
     assert.equal(open.json.opened, inst.mappings);
     const got = () => (fs.existsSync(opened) ? fs.readFileSync(opened) : Buffer.alloc(0));
-    for (let i = 0; i < 100 && !got().toString('latin1').endsWith('|'); i++) await new Promise((r) => setTimeout(r, 50));
+    await waitFor(() => got().toString('latin1').endsWith('|'), 'the opener to log');
     assert.deepEqual(got(), raw(liveRaw, '/user/client/0/controls/mappings|'));
 
     fs.writeFileSync(raw(profile, '/actionmaps.xml'), '<ActionMaps changed="1"/>');
