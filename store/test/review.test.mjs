@@ -18,7 +18,8 @@ const CASES = [
   ['S_TRG', 'fire guns', 'exact', 'Weapons: Fire guns group 1'],
   ['S_TRG', 'v_weapon_preset_fire_guns0', 'exact', 'Weapons: Fire guns group 1'],
   ['S_LVR', 'flares', 'exact', 'Defense: Launch decoys'],
-  ['S_D', 'QT', 'exact', 'Quantum: Engage quantum drive'],
+  // "QT" is the quantum mode or the drive: a guess.
+  ['S_D', 'QT', 'guess', 'Quantum: Engage quantum drive'],
   // a "both" action fits an axis as well as a button
   ['S_X', 'Strafe up', 'exact', 'Flight: Strafe up'],
   ['S_A', 'Strafe up', 'exact', 'Flight: Strafe up'],

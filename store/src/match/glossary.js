@@ -133,6 +133,10 @@ export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map
 // marked as misspellings (SLIPS): a reading that took a slip of the pen,
 // however common, is for the player to check.
 var SLIPS = 'slips';
+// Entries marked SEVERAL mean more than one action in the game ("scrape":
+// which head fires?): like a slip, they may lead to a guess, never to an
+// exact match.
+var SEVERAL = 'several';
 var GLOSSARY_ENTRIES = [
   // clipped words
   ['tgt trgt targ tgts', 'target', 'a target'],
@@ -186,11 +190,12 @@ var GLOSSARY_ENTRIES = [
   ['enemy enemies foe foes bandit bandits hostiles baddie baddies', 'hostile', 'a hostile'],
   ['ally allies friend friends friendlies', 'friendly', 'a friendly'],
   ['nearest', 'closest', 'the closest'],
-  ['scrape scraping scraper scrap', 'salvage fire', 'hull scraping is firing the salvage beam'],
+  ['scrape scraping scraper scrap', 'salvage fire', 'hull scraping is firing a salvage beam: focused, left or right head', SEVERAL],
   ['shoot shooting', 'fire', 'to shoot is to fire'],
   ['frack fracking', 'fracture', 'mining\'s fracture laser'],
   ['break', 'brake', 'the brake, spelt as it sounds', SLIPS],
-  ['gear wheels undercarriage', 'landing gear', 'the landing gear'],
+  ['gear undercarriage', 'landing gear', 'the landing gear'],
+  ['wheels', 'landing gear', 'a ship\'s wheels are its landing gear; a buggy\'s drive it', SEVERAL],
   ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],
   ['afterburn', 'boost', 'the afterburner'],
   // words carried over from other flight and space games
@@ -199,7 +204,7 @@ var GLOSSARY_ENTRIES = [
   ['fsd frameshift', 'quantum', 'the frame shift drive: quantum travel, as other games call it'],
   ['subsystem subsystems subsys', 'subtarget', 'a part of the target, as other games call it'],
   ['trackir', 'head tracking', 'a head tracker'],
-  ['balance', 'reset', 'to balance the levels is to reset them'],
+  ['balance', 'reset', 'to balance the levels is to reset them: shields or power', SEVERAL],
   // verbs of two words
   ['getout', 'exit', 'to get out is to exit'],
   ['putaway stow', 'holster', 'a weapon put away is holstered'],
@@ -211,12 +216,12 @@ var GLOSSARY_ENTRIES = [
   ['lie', 'prone', 'to lie down is to go prone'],
   ['guns', 'gun', 'the guns'],
   ['recentre', 'recenter', 'recenter'],
-  ['center centre ctr cntr', 'recenter', 'to center a view is to recenter it'],
+  ['center centre ctr cntr', 'recenter', 'to center a view is to recenter it: the head, VR or a turret', SEVERAL],
   ['torch', 'flashlight', 'the flashlight'],
   ['lights', 'light', 'the lights'],
   ['hmd goggles headset', 'vr', 'virtual reality'],
   ['strafing', 'strafe', 'strafe'],
-  ['thrust', 'strafe', 'thrust is strafing: every direction but the throttle'],
+  ['thrust', 'strafe', 'thrust is strafing, or the throttle\'s forward thrust', SEVERAL],
   ['mobiglass mobi', 'mobiglas', 'the mobiGlas'],
   ['quantom quantam qauntum', 'quantum', 'quantum, misspelt', SLIPS],
   ['atc', 'request landing', 'air traffic control gives a landing pad'],
@@ -231,15 +236,27 @@ var GLOSSARY_ENTRIES = [
   ['zoom', 'zoom', 'zoom'],
 ];
 export var GLOSSARY = {};
-// The glossary's misspellings.
+// The glossary's misspellings, and its words of several meanings: read
+// through them, a wording is never an exact match.
 export var GLOSSARY_SLIPS = {};
 for (var g = 0; g < GLOSSARY_ENTRIES.length; g++) {
   var spellings = GLOSSARY_ENTRIES[g][0].split(' ');
   for (var s = 0; s < spellings.length; s++) {
     GLOSSARY[spellings[s]] = GLOSSARY_ENTRIES[g][1];
-    if (GLOSSARY_ENTRIES[g][3] === SLIPS) GLOSSARY_SLIPS[spellings[s]] = true;
+    if (GLOSSARY_ENTRIES[g][3] === SLIPS || GLOSSARY_ENTRIES[g][3] === SEVERAL) GLOSSARY_SLIPS[spellings[s]] = true;
   }
 }
+
+// Words of the actions (as the glossary reads a player's word) that name
+// a feature of the game with several actions of its own: "QT" is the
+// quantum mode or the drive's engaging, "CM" decoys or noise, "power" all
+// of it or the power triangle, "ESP" toggled or held. A wording of these
+// words alone, with no sense or number that tells which, may be guessed
+// from the form but is never exact.
+export var FEATURES = {
+  quantum: 1, countermeasure: 1, power: 1, esp: 1, pips: 1, trim: 1, radar: 1, scan: 1, dock: 1, docking: 1,
+  mine: 1, mining: 1, salvage: 1, emps: 1,
+};
 
 // Endings of inflected words, per language, that the matcher takes off a
 // word it does not know to find it in its tables.

@@ -11,7 +11,7 @@
 //   form's setting taken into account.
 // - Otherwise the player picks: a wrong "exact" is worse than a question.
 import { fits } from '../choice.js';
-import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS } from './glossary.js';
+import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS, STOP, GLOSSARY, FEATURES } from './glossary.js';
 import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './normalise.js';
 
 // A wording must reach this score to be offered as a guess, and beat the
@@ -481,10 +481,12 @@ export function makeMatcher(DATA, TABLES) {
     // that action, read no further.
     // ("+" and "-" say more and less, which the compact form drops.)
     var key = compact(text), own = !/[+]|-\s*$/.test(text) && (firstTier[key] || secondTier[key]) && exactly(key, kind, null, main, '');
-    if (own) return { choice: own, status: lang ? 'guess' : 'exact' };
+    // (An action's own name is that action: "Jump".)
+    var feature = !firstTier[key] && featureOnly(text);
+    if (own) return { choice: own, status: lang || feature ? 'guess' : 'exact' };
     var analysis = reader.analyse(unlocked(text), false, lang);
     var one = named(text, analysis, kind, main);
-    var sure = !lang && !analysis.foreign;
+    var sure = !lang && !analysis.foreign && !feature;
     var wantInvert = analysis.invert && kind === 'axis';
     if (one && wantInvert && !one.invert) {
       // "Pitch inverted": the axis named outright, then its inverted twin.
@@ -525,6 +527,22 @@ export function makeMatcher(DATA, TABLES) {
       if (twin) pick = twin;
     }
     return { choice: pick, status: 'guess' };
+  }
+
+  // Whether a wording names only a feature of the game that has several
+  // actions ("QT", "CM", "power"), with no word of sense or number that
+  // says which: then it is never an exact match.
+  function featureOnly(text) {
+    var list = plainWords(text).replace(/\//g, ' ').split(' '), n = 0;
+    for (var i = 0; i < list.length; i++) {
+      if (!list[i] || STOP[list[i]]) continue;
+      var read = (GLOSSARY[list[i]] || list[i]).split(' ');
+      for (var j = 0; j < read.length; j++) {
+        if (!FEATURES[read[j]]) return false;
+        n++;
+      }
+    }
+    return n > 0;
   }
 
   // Whether a wording, as written or as read, is one of a choice's names.
