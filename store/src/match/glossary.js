@@ -59,7 +59,7 @@ var MOVE = { h: 'strafe', v: 'strafe', l: 'strafe' };
 export var MOTIONS = {
   turn: ROTATE, turns: ROTATE, turning: ROTATE, steer: ROTATE, swing: ROTATE, swivel: ROTATE, point: ROTATE, aim: ROTATE,
   tilt: { h: 'roll', v: 'pitch' }, tilts: { h: 'roll', v: 'pitch' }, tip: { h: 'roll', v: 'pitch' },
-  lean: { h: 'roll', v: 'pitch' }, rotate: { h: 'roll', v: 'pitch' }, spin: { h: 'roll' }, barrel: { h: 'roll' },
+  rotate: { h: 'roll', v: 'pitch' }, spin: { h: 'roll' }, barrel: { h: 'roll' },
   fly: MOVE, flies: MOVE, flying: MOVE, move: MOVE, moves: MOVE, moving: MOVE, go: MOVE, goes: MOVE, going: MOVE,
   slide: MOVE, drift: MOVE, shift: MOVE, hover: MOVE, glide: MOVE, float: MOVE, push: MOVE, translate: MOVE,
   climb: { v: 'strafe' }, rise: { v: 'strafe' }, ascend: { v: 'strafe' }, descend: { v: 'strafe' }, sink: { v: 'strafe' },

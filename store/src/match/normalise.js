@@ -446,7 +446,9 @@ export function makeReader(words) {
       if (!word || STOP[word]) return;
       if (NUMBERS[word]) word = NUMBERS[word];
       if (/^\d+$/.test(word)) { nums.push(String(Number(word))); canon.push(String(Number(word))); return; }
-      if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); return; }
+      // Inverting is a sense too: "throttle fwd/back" is not the game's
+      // button that inverts the throttle.
+      if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); (senses.inv = senses.inv || {})['+'] = true; return; }
       var sense = SENSES[word];
       // A slip in a word of sense ("rigth") or a clipped one ("frnt",
       // "unlk"), when every near word says the same.
@@ -627,9 +629,13 @@ export function senseAgreement(a, b, literal) {
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });
+  // An action that inverts something is never one the player did not ask
+  // to invert.
+  if (b.inv && !a.inv) return null;
   var agree = 0, lone = 0, loneB = 0, toggle = 0, cls;
   for (cls in a) {
-    if (a[cls] === undefined || cls === 'upDown') continue;
+    // (The wish to invert an axis is granted apart: the axis's twin.)
+    if (a[cls] === undefined || cls === 'upDown' || cls === 'inv' && b[cls] === undefined) continue;
     if (b[cls] === undefined) {
       if (END_OF[cls] && b.ori === END_OF[cls]) return null;
       // "lights on and off": a toggle of a thing that has no on or off

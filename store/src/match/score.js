@@ -506,7 +506,7 @@ export function makeMatcher(DATA, TABLES) {
     // Words of direction alone ("go up") fit too many actions to guess.
     if (!whole.toks.length && !whole.senses.rot) return null;
     var list = ranked(analysis, kind, setting, false);
-    var pick = inSetting(decide(list, whole.senses), main, analysis.said);
+    var pick = inSetting(decide(list, whole.senses), main, analysis.said, kind);
     if (!pick) {
       // An action of another kind that the wording plainly names ("boost"
       // on an axis) is shown for the player to replace.
@@ -558,11 +558,12 @@ export function makeMatcher(DATA, TABLES) {
   // A guess of an action in another setting than the form's, when the
   // form's setting has the same action, becomes that one: on a ship's
   // form, "move left/right" strafes.
-  function inSetting(pick, main, said) {
+  // (Only one that fits the control: the buggy's brake is no axis.)
+  function inSetting(pick, main, said, kind) {
     if (!pick || !main || said || pick.ctx === main || !pick.ctx && !(variants[pick.label] && variants[pick.label][main])) return pick;
     for (var i = 0; i < index.length; i++) {
       var other = index[i].choice;
-      if (other.ctx === main && !other.invert === !pick.invert && oneThing(other, pick)) return other;
+      if (other.ctx === main && !other.invert === !pick.invert && oneThing(other, pick) && fits(other.kind, kind)) return other;
     }
     return pick;
   }
