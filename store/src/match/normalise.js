@@ -107,6 +107,8 @@ export function plainWords(text) {
 function plainOf(text) {
   // Letters with dots between them are one word: "E.S.P.", "Q.T.".
   var t = ' ' + fold(text).replace(/\b[a-z](?:\.[a-z])+\.?(?![a-z])/g, function (m) { return m.replace(/\./g, ''); }) + ' ';
+  // "+/-", "-/+", "+-" and "\u00b1": both ends of an amount.
+  t = t.replace(/\+\s*\/?\s*-|-\s*\/?\s*\+|\u00b1/g, ' plus/minus ');
   t = t.replace(/\+/g, ' plus ').replace(/\s-\s*$/, ' minus ').replace(/&/g, ' and ')
     .replace(/(\d)(st|nd|rd|th)\b/g, '$1').replace(/([a-z])(\d)/g, '$1 $2').replace(/(\d)([a-z])/g, '$1 $2');
   // "l-r", "up-dn": two ends of a direction joined by a dash are a pair,
@@ -121,6 +123,9 @@ function endsOfPair(a, b) {
   var x = senseOf(a), y = senseOf(b);
   return !!(x && y && x[0] === y[0] && x[1] !== y[1] && /^(fb|ud|lr|amt|io)$/.test(x[0]));
 }
+
+// What stands for both ends of an amount among a wording's words.
+var BOTH_MARK = 'both.';
 
 // Letters that join the parts of a compound word.
 var LINKS = ['s', 'es', 'n', 'en', 'e'];
@@ -216,8 +221,8 @@ function readPairs(text) {
       return ' ' + (PAIR_LETTERS[a] || GLOSSARY[a] || a) + ' ' + (PAIR_LETTERS[b] || GLOSSARY[b] || b) + ' ';
     }
     // "zoom in/out", "convergence near/far": both ends of an amount are
-    // the whole range, which is the thing itself.
-    if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(amt|io)$/.test(x[0])) return ' ';
+    // the whole range, which is the thing itself, and neither end alone.
+    if (x && y && x[0] === y[0] && x[1] !== y[1] && /^(amt|io)$/.test(x[0])) return ' ' + BOTH_MARK + x[0] + ' ';
     return m;
   }
 }
@@ -448,6 +453,7 @@ export function makeReader(words) {
       if (/^\d+$/.test(word)) { nums.push(String(Number(word))); canon.push(String(Number(word))); return; }
       // Inverting is a sense too: "throttle fwd/back" is not the game's
       // button that inverts the throttle.
+      if (word.indexOf(BOTH_MARK) === 0) { senses.ends = {}; senses.ends[word.slice(BOTH_MARK.length)] = true; return; }
       if (INVERT_WORDS[word]) { out.invert = true; canon.push('inverted'); (senses.inv = senses.inv || {})['+'] = true; return; }
       var sense = SENSES[word];
       // A slip in a word of sense ("rigth") or a clipped one ("frnt",
@@ -632,10 +638,12 @@ export function senseAgreement(a, b, literal) {
   // An action that inverts something is never one the player did not ask
   // to invert.
   if (b.inv && !a.inv) return null;
+  // Both ends written: never one end alone.
+  if (a.ends && b[a.ends] && b[a.ends] !== 't') return null;
   var agree = 0, lone = 0, loneB = 0, toggle = 0, cls;
   for (cls in a) {
     // (The wish to invert an axis is granted apart: the axis's twin.)
-    if (a[cls] === undefined || cls === 'upDown' || cls === 'inv' && b[cls] === undefined) continue;
+    if (a[cls] === undefined || cls === 'upDown' || cls === 'ends' || cls === 'inv' && b[cls] === undefined) continue;
     if (b[cls] === undefined) {
       if (END_OF[cls] && b.ori === END_OF[cls]) return null;
       // "lights on and off": a toggle of a thing that has no on or off

@@ -485,6 +485,9 @@ export function makeMatcher(DATA, TABLES) {
     var feature = !firstTier[key] && featureOnly(text);
     if (own) return { choice: own, status: lang || feature ? 'guess' : 'exact' };
     var analysis = reader.analyse(unlocked(text), false, lang);
+    // Both ends of an amount ("missiles +/-") on a button: one end of a
+    // rocker, but which the box does not say.
+    if (analysis.variants[0].senses.ends && kind !== 'axis') return null;
     var one = named(text, analysis, kind, main);
     var sure = !lang && !analysis.foreign && !feature;
     var wantInvert = analysis.invert && kind === 'axis';
