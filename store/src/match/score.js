@@ -11,7 +11,7 @@
 //   form's setting taken into account.
 // - Otherwise the player picks: a wrong "exact" is worse than a question.
 import { fits } from '../choice.js';
-import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS, STOP, GLOSSARY, FEATURES } from './glossary.js';
+import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS, STOP, GLOSSARY, FEATURES, BOTH_ENDS } from './glossary.js';
 import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './normalise.js';
 
 // A wording must reach this score to be offered as a guess, and beat the
@@ -473,7 +473,42 @@ export function makeMatcher(DATA, TABLES) {
   // A wording to a choice: { choice, status } or null when the player
   // should pick. lang: the form's language when it is not English; such a
   // form is never matched exactly.
-  function matchText(text, kind, setting, lang) {
+  function matchText(text, kind, setting, lang, end) {
+    var got = matchWording(text, kind, setting, lang);
+    return end && kind === 'button' && (!got || got.status === 'unmatched') ? atEnd(text, kind, setting, lang, end) || got : got;
+  }
+
+  // A button that is one end of a hat or a switch ("Hat 1 left"), given a
+  // wording of both ends of its direction ("strafe L/R") that names no
+  // action as it stands: the wording read at that end, as a guess. (A
+  // wording of no direction is not given the box's: "pips to shields" on
+  // a hat's top is power, not the top shield.)
+  function atEnd(text, kind, setting, lang, end) {
+    if (text.length > LONGEST) text = text.slice(0, LONGEST);
+    var analysis = reader.analyse(unlocked(text), false, lang), whole = analysis.variants[0], s = whole.senses;
+    var axis = BOTH_ENDS[end[0]];
+    if (s.ori !== axis || !whole.toks.length || analysis.invert) return null;
+    var moved = { variants: [], said: analysis.said, setting: analysis.setting, invert: false };
+    for (var v = 0; v < analysis.variants.length; v++) {
+      var one = Object.assign({}, analysis.variants[v]), senses = one.senses = Object.assign({}, one.senses);
+      if (senses.ori === axis) { delete senses.ori; senses[end[0]] = end[1]; }
+      moved.variants.push(one);
+    }
+    var main = mainSetting(setting);
+    var pick = inSetting(decide(ranked(moved, kind, setting, false), moved.variants[0].senses), main, analysis.said, kind);
+    if (!pick || main && pick.ctx && pick.ctx !== main && !analysis.said && !(RELATED[main] && RELATED[main][pick.ctx])) return null;
+    return { choice: pick, status: 'guess' };
+  }
+
+  // The end of a direction a button stands for, by the last word of its
+  // name ("Stick: Hat 1 left", "D-pad up"), as [class, value], or null.
+  function endOf(control) {
+    var last = String(control.name || '').replace(/\([^)]*\)/g, ' ').trim().split(/\s+/).pop().toLowerCase();
+    var sense = SENSES[last];
+    return sense && (sense[0] === 'lr' || sense[0] === 'ud') ? sense : null;
+  }
+
+  function matchWording(text, kind, setting, lang) {
     var main = mainSetting(setting);
     // Nobody writes more in a box: a longer text is read as far as this.
     if (text.length > LONGEST) text = text.slice(0, LONGEST);
@@ -683,8 +718,9 @@ export function makeMatcher(DATA, TABLES) {
         row.status = 'exact';
       } else {
         // The same text on many boxes is matched once per kind.
-        var m = control.kind + '\n' + text;
-        if (!has(memo, m)) memo[m] = matchText(text, control.kind, context.setting, context.lang);
+        var end = control.kind === 'button' ? endOf(control) : null;
+        var m = control.kind + '\n' + (end ? end.join('') : '') + '\n' + text;
+        if (!has(memo, m)) memo[m] = matchText(text, control.kind, context.setting, context.lang, end);
         if (memo[m]) { row.label = memo[m].choice.label; row.status = memo[m].status; }
       }
       rows.push(row);
