@@ -267,5 +267,6 @@ export var ENDINGS = {
   es: ['es', 's', 'as', 'os', 'a', 'o'],
   it: ['are', 'ere', 'ire', 'i', 'e', 'a', 'o'],
   pt: ['oes', 'aes', 'es', 's', 'as', 'os', 'a', 'o'],
+  nl: ['en', 'er', 'e', 's', 'n'],
   pl: ['ami', 'ach', 'ow', 'om', 'em', 'ie', 'y', 'a', 'e', 'i', 'u', 'o'],
 };

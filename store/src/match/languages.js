@@ -1,5 +1,5 @@
-// Our own vocabulary of German, French, Spanish, Italian, Portuguese and
-// Polish for the game's common actions: flight, weapons, missiles,
+// Our own vocabulary of German, French, Spanish, Italian, Portuguese,
+// Dutch and Polish for the game's common actions: flight, weapons, missiles,
 // targeting, countermeasures, power and shields, landing, lights, doors,
 // quantum travel, mobiGlas, the star map,
 // the view and on foot. Each line: the word or words of the language, then
@@ -468,6 +468,107 @@ veicolo: vehicle
 torretta: turret
 modalità: mode
 =di, =del, =della, =dei, =delle, =il, =la, =i, =gli, =le, =un, =una, =e, =o, =al, =alla, =ai, =mio, =mia: the
+`,
+  nl: `
+stampen, =neus: pitch
+gieren, richtingsroer: yaw
+rollen: roll
+zijwaarts, verschuiven: strafe
+verticaal: vertical
+horizontaal: horizontal
+gashendel, =gas, stuwkracht, gasklep: throttle
+snelheid: speed
+begrenzer: limiter
+naverbrander, turbo: boost
+=rem, remmen, stoppen: brake
+ruimterem: spacebrake
+handrem: handbrake
+ontkoppeld, ontkoppelen: decoupled
+gekoppeld, koppelen: coupled
+cruisecontrol: cruise
+landingsgestel, =wielen: landing gear
+landen, landing: landing
+aanvragen, aanvraag, verzoek, =vragen: request
+omhoog, =boven, stijgen: up
+omlaag, =neer, beneden, dalen, zakken: down
+uitklappen, uitschuiven: deploy
+inklappen, intrekken: retract
+links: left
+rechts: right
+vooruit, voorwaarts: forward
+achteruit, =terug, =achter: back
+volgende: next
+vorige: previous
+dichtstbijzijnde, =dichtstbij: closest
+aanzetten, inschakelen, activeren, =aan: on
+uitzetten, uitschakelen, deactiveren, =uit: off
+wisselen, omschakelen: toggle
+verhogen, =meer: increase
+verlagen, =minder: decrease
+resetten, herstellen: reset
+=ingedrukt houden, vasthouden: hold
+wapens, wapen: weapon
+schieten, vuren, =vuur: fire
+kanonnen, kanon, geschut: gun
+groep: group
+raketten, raket: missile
+lanceren, afvuren: launch
+doelwit, =doel, richten: target
+vergrendelen, vastzetten: lock
+ontgrendelen: unlock
+vijand, vijanden, vijandig, vijandige: hostile
+bondgenoot, =vriend, vrienden, vriendelijk: friendly
+aanvaller, aanvallers: attacker
+lokmiddel, lokmiddelen, =fakkels: decoy
+=ruis: noise
+tegenmaatregel, tegenmaatregelen: countermeasure
+energie, vermogen, =stroom: power
+=schild, schilden: shield
+motor, motoren: engine
+stuwraketten, stuwraket: thruster
+lichten, =licht, lampen: light
+koplampen, koplamp: headlight
+deuren, =deur: door
+openen: open
+sluiten, =dicht: close
+kwantum: quantum
+kwantumsprong: quantum jump
+kwantumreis: quantum travel
+=sprong, springen: jump
+sterrenkaart: star map
+=kaart: map
+=zicht, weergave, =beeld: view
+kijken: look
+=achterom kijken, achteromkijken: look behind
+=vrij: free
+inzoomen: zoom in
+uitzoomen: zoom out
+zoomen: zoom
+lopen: walk
+rennen, sprinten: sprint
+hurken, bukken: crouch
+=plat liggen, liggen: prone
+herladen: reload
+=slaan: melee
+leunen: lean
+zaklamp: flashlight
+interactie, gebruiken: interact
+holsteren, opbergen: holster
+scannen: scan
+mijnbouw, delven: mining
+berging: salvage
+stoel: seat
+uitstappen, verlaten: exit
+schietstoel, uitwerpen: eject
+vluchtklaar: flight ready
+zelfvernietiging: self destruct
+toeter, claxon: horn
+=schip, ruimteschip: ship
+voertuig: vehicle
+=te voet: on foot
+geschutskoepel, =koepel: turret
+modus: mode
+=de, =het, =een, =van, =naar, =en, =of, =mijn, =voor, =alle: the
 `,
   pt: `
 arfagem, arfar, inclinação: pitch

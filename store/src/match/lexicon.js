@@ -22,7 +22,7 @@ import { fold, slipLimit, editDistance, clippedFrom } from './normalise.js';
 
 // Snowball has no Polish: its words stand as written, endings taken off
 // by the matcher.
-const STEMMERS = { de: 'german', fr: 'french', es: 'spanish', it: 'italian', pt: 'portuguese', pl: '' };
+const STEMMERS = { de: 'german', fr: 'french', es: 'spanish', it: 'italian', pt: 'portuguese', nl: 'dutch', pl: '' };
 // A word of WordNet that stands for more actions' words than this says
 // too little to be worth a place.
 const MOST_TARGETS = 3;
