@@ -170,6 +170,7 @@ var GLOSSARY_ENTRIES = [
   ['horiz hor lat', 'horizontal', 'horizontal'],
   ['vert', 'vertical', 'vertical'],
   ['cyc cyl', 'cycle', 'go through in turn'],
+  ['op ops oper', 'operator', 'the seat\'s operator mode'],
   ['sel slct', 'select', 'select'],
   ['rst rset', 'reset', 'reset'],
   ['cam cams', 'camera', 'the camera'],
