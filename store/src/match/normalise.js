@@ -353,6 +353,13 @@ export function makeReader(words) {
     } else {
       out = [[base, SURE, 'own']];
       var alike = syn[base] ? syn[base].split(' ') : [];
+      // A word that is one slip from an action's word is that word before
+      // it is a word of like meaning of its stripped form: "lazer" is no
+      // "laze", "operater" no "operate".
+      if (base !== w && alike.length && !syn[w]) {
+        var slips = nearOf(w).filter(function (r) { return r[2] === 'slip' && r[1] === SLIP; });
+        if (slips.length) { alike = []; out = out.concat(slips); }
+      }
       for (var i = 0; i < alike.length; i++) {
         var weight = alike[i].slice(-1) === '2' ? SAME_MEANING : WIDER_MEANING;
         out.push([alike[i].slice(0, -1), weight, 'alike']);
@@ -417,6 +424,10 @@ export function makeReader(words) {
         return w && (!FILLER[w] || counted) && !part && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
       });
       if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }
+      // A wording that ends on a small word ("lights of") lost its last
+      // letters or words: never exact.
+      var words = list.filter(Boolean);
+      if (words.length > 1 && STOP[words[words.length - 1]]) sure = false;
     }
     for (var i = 0; i < list.length; i++) {
       var w = list[i];
