@@ -374,7 +374,8 @@ export function makeReader(words) {
   function analyse(text, strict, lang) {
     var hints = strict ? { main: String(text), core: '', setting: '', hinted: false, dropped: 0 } : splitHints(text);
     var main = plainWords(hints.main);
-    var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false };
+    var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false,
+      device: hints.dropped > 0 };
     if (!strict) {
       // Phrases of another language go first ("train d'atterrissage").
       var langs = lang ? [lang] : LANGS;
@@ -421,6 +422,7 @@ export function makeReader(words) {
         var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]];
         // A part of the device among the words ("twist yaw") says where, not what.
         var part = DEVICE_PARTS[w] && !known[w] && !lemma[w];
+        if (part) out.device = true;
         return w && (!FILLER[w] || counted) && !part && !(PHRASAL[w] && /\b(on|off)\b/.test(text));
       });
       if (kept.length && kept.length < list.filter(Boolean).length) { list = kept; sure = false; }

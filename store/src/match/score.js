@@ -486,12 +486,17 @@ export function makeMatcher(DATA, TABLES) {
   function atEnd(text, kind, setting, lang, end) {
     if (text.length > LONGEST) text = text.slice(0, LONGEST);
     var analysis = reader.analyse(unlocked(text), false, lang), whole = analysis.variants[0], s = whole.senses;
-    var axis = BOTH_ENDS[end[0]];
-    if (s.ori !== axis || !whole.toks.length || analysis.invert) return null;
+    // Or of no direction, when it says it is on a hat or a rocker
+    // ("Strafe - left hat").
+    var axis = BOTH_ENDS[end[0]], none = analysis.device && !s.ori && !s.lr && !s.ud && !s.fb && !s.amt && !s.ends;
+    // "mining power +/-" on a hat's top: the more.
+    var amount = s.ends === 'amt' && end[0] === 'ud';
+    if (s.ori !== axis && !none && !amount || !whole.toks.length || analysis.invert) return null;
     var moved = { variants: [], said: analysis.said, setting: analysis.setting, invert: false };
     for (var v = 0; v < analysis.variants.length; v++) {
       var one = Object.assign({}, analysis.variants[v]), senses = one.senses = Object.assign({}, one.senses);
-      if (senses.ori === axis) { delete senses.ori; senses[end[0]] = end[1]; }
+      if (senses.ori === axis || none && !senses.ori) { delete senses.ori; senses[end[0]] = end[1]; }
+      if (amount && senses.ends === 'amt') { delete senses.ends; senses.amt = end[1] === 'u' ? '+' : '-'; }
       moved.variants.push(one);
     }
     var main = mainSetting(setting);
