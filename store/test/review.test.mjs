@@ -110,6 +110,28 @@ const CASES = [
   ['S_A', 'Bergbaulaser', 'guess', 'Mining: Fire mining laser'],
   ['S_A', 'lancer missiles', 'guess', 'Missiles: Launch missiles'],
   ['S_A', 'escudos delanteros', 'guess', 'Shields: Raise front'],
+  ['S_A', 'raketten lanceren', 'guess', 'Missiles: Launch missiles'],
+  // a feature with several actions of its own, named alone, is a guess
+  ['S_A', 'CM', 'guess', 'Defense: Launch decoys'],
+  ['S_A', 'pwr', 'guess', 'Power: Toggle all power'],
+  ['S_A', 'esp hold', 'exact', 'Flight: ESP while held'],
+  // a wording that ends on a small word lost something
+  ['S_A', 'lights of', 'guess', 'Systems: Headlights'],
+  // the game's button that inverts an axis only when asked to invert
+  ['S_A', 'throttle fwd/back', 'unmatched', 'Throttle: Forward / back'],
+  ['S_A', 'invert throttle', 'guess', 'Flight: Throttle - Forward / Back Invert'],
+  // both ends of an amount on a button: which end is not said
+  ['S_A', 'missiles +/-', 'unmatched', ''],
+  ['S_X', 'mining power +/-', 'exact', 'Mining: Laser power'],
+  // on a hat's or a switch's end, a pair or a wording said to be on a hat is that end
+  ['S_H2_RIGHT', 'strafe L/R', 'guess', 'Flight: Strafe right'],
+  ['S_H1_UP', 'strafe up/dn', 'guess', 'Flight: Strafe up'],
+  ['S_H1_LEFT', 'Strafe - left hat', 'guess', 'Flight: Strafe left'],
+  ['T_H3_DOWN', 'mining power +/-', 'guess', 'Mining: Laser power down'],
+  ['S_H2_UP', 'pips to shields', 'unmatched', ''],
+  // a slip of an action's word, not a like word of its stripped form
+  ['S_A', 'mining lazer', 'guess', 'Mining: Fire mining laser'],
+  ['S_A', 'Spacebrake - full stop', 'guess', 'Flight: Spacebrake'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {
@@ -234,7 +256,7 @@ test('our own player wordings: no wrong action marked exact, at most 1 % wrong',
   assert.deepEqual(s.wrongExactLines, []);
   assert.ok(s.wrong <= s.total * 0.01, `${s.wrong} wrong of ${s.total}`);
   assert.ok(s.right >= 0.94 * s.total, `${s.right} right of ${s.total}`);
-  for (const lang of ['de', 'fr', 'es']) assert.equal(s.byLang[lang].exact + s.byLang[lang].wrongExact, 0, `${lang}: none marked exact`);
+  for (const lang of ['de', 'fr', 'es', 'nl']) assert.equal(s.byLang[lang].exact + s.byLang[lang].wrongExact, 0, `${lang}: none marked exact`);
 });
 
 // The players' set is held out: only its figures are printed. The

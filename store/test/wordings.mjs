@@ -841,4 +841,37 @@ T_B1 | podwozie | spaceship_movement/v_toggle_landing_system
 T_B2 | otwórz drzwi | spaceship_general/v_open_all_doors
 T_B3 | skok kwantowy | spaceship_quantum/v_toggle_qdrive_engagement
 `) },
+  { kit: 'x56', about: 'X56, a pilot who writes one wording per hat and rocker, with notes after the names', rows: rows(`
+S_H1_UP | strafe up/dn | spaceship_movement/v_strafe_up
+S_H1_DOWN | strafe up/dn | spaceship_movement/v_strafe_down
+S_H1_LEFT | Strafe - left hat | spaceship_movement/v_strafe_left
+S_H1_RIGHT | Strafe - left hat | spaceship_movement/v_strafe_right
+S_H2_LEFT | shld L/R | spaceship_defensive/v_shield_raise_level_left
+S_H2_RIGHT | shld L/R | spaceship_defensive/v_shield_raise_level_right
+T_H3_UP | mining pwr +/- | spaceship_mining/v_increase_mining_throttle
+T_H3_DOWN | mining pwr +/- | spaceship_mining/v_decrease_mining_throttle
+S_A | missiles +/- | ?
+S_B | throttle fwd/back | ?
+S_TRG | guns - both groups | spaceship_weapons/v_weapon_preset_fire_guns0,?
+S_D | CM | spaceship_defensive/v_weapon_countermeasure_decoy_launch,?
+S_STK | Spacebrake - full stop | spaceship_movement/v_space_brake
+S_LVR | ab | spaceship_movement/v_afterburner
+T_E | mm cycle | spaceship_movement/v_master_mode_cycle
+T_F | op mode nxt | seat_general/v_operator_mode_cycle_forward
+T_G | cool up | spaceship_general/v_cooler_throttle_up
+T_H | rll L | spaceship_movement/v_roll_left
+S_X | roll (stick X) | spaceship_movement/v_roll
+S_Y | pitch - stick fwd/bk | spaceship_movement/v_pitch
+T_LEFT_LEVER | thrtl (left lever) | spaceship_movement/v_strafe_longitudinal
+`) },
+  { kit: 'gamepad', lang: 'nl', about: 'pad, a player who writes Dutch', rows: rows(`
+GP_RT_R2 | kanonnen afvuren | spaceship_weapons/v_weapon_preset_fire_guns0
+GP_LT_L2 | raketten lanceren | spaceship_missiles/v_weapon_launch_missile
+GP_Y_TRIANGLE | landingsgestel | spaceship_movement/v_toggle_landing_system
+GP_X_SQUARE | volgende vijand | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+GP_B_CIRCLE | lokmiddelen | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+GP_A_CROSS | naverbrander | spaceship_movement/v_afterburner
+GP_DPAD_UP | sterrenkaart | spaceship_hud/v_starmap
+GP_DPAD_DOWN | koplampen | lights_controller/v_lights
+`) },
 ];

@@ -508,11 +508,11 @@ verlagen, =minder: decrease
 resetten, herstellen: reset
 =ingedrukt houden, vasthouden: hold
 wapens, wapen: weapon
-schieten, vuren, =vuur: fire
+schieten, vuren, afvuren, =vuur: fire
 kanonnen, kanon, geschut: gun
 groep: group
 raketten, raket: missile
-lanceren, afvuren: launch
+lanceren: launch
 doelwit, =doel, richten: target
 vergrendelen, vastzetten: lock
 ontgrendelen: unlock
