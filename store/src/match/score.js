@@ -155,7 +155,7 @@ export function makeMatcher(DATA, TABLES) {
   // the page loads every kit's generator to recognise a form but reviews
   // with one.
   var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
-  var carriers = {}, senseOnly = [], total = 0, prepared = false;
+  var carriers = {}, senseOnly = [], total = 0, prepared = false, aside = {};
 
   function prepare() {
     if (prepared) return;
@@ -188,11 +188,27 @@ export function makeMatcher(DATA, TABLES) {
       if (ch.game) note(secondTier, compact(ch.game), entry);
       // Its readings name it too: of its name and label in the first tier.
       var packed = entry.packed.split('|');
+      var own = {};
       for (t = 0, w = -1; t < packed.length; t++) {
         var f = packed[t].split('/');
         if (f[5]) continue;
         w++;
         if (f[0]) note(w < 2 ? firstTier : secondTier, '~' + f[0], entry);
+        var said = unpackText(packed[t]).words, shared = false;
+        for (var k0 = 0; k0 < said.length; k0++) {
+          if (w < 2) own[said[k0]] = 1;
+          else if (own[said[k0]]) shared = true;
+          // (A part of one of its words is its word: "lights", "headlights".)
+          else for (var o in own) if (said[k0].length >= 4 && o.indexOf(said[k0]) >= 0 || o.length >= 4 && said[k0].indexOf(o) >= 0) shared = true;
+        }
+        // A short form of other words than the action's own ("get up",
+        // "change view", "accelerate") says what a player may mean by it,
+        // which may be another action too: a guess, never exact.
+        if (w >= 2 && w < 2 + alias.length && said.length && !shared) {
+          aside[compact(alias[w - 2])] = aside[compact(alias[w - 2])] || [];
+          aside[compact(alias[w - 2])].push(ch);
+          if (f[0]) (aside['~' + f[0]] = aside['~' + f[0]] || []).push(ch);
+        }
       }
       // "!" before the words: a text of senses alone ("Pitch").
       entry.senseOnly = entry.words.charAt(0) === '!';
@@ -523,13 +539,13 @@ export function makeMatcher(DATA, TABLES) {
     var key = compact(text), own = !/[+]|-\s*$/.test(text) && (firstTier[key] || secondTier[key]) && exactly(key, kind, null, main, '');
     // (An action's own name is that action: "Jump".)
     var feature = !firstTier[key] && featureOnly(text);
-    if (own) return { choice: own, status: lang || feature ? 'guess' : 'exact' };
+    if (own) return { choice: own, status: lang || feature || byOther(own, key) ? 'guess' : 'exact' };
     var analysis = reader.analyse(unlocked(text), false, lang);
     // Both ends of an amount ("missiles +/-") on a button: one end of a
     // rocker, but which the box does not say.
     if (analysis.variants[0].senses.ends && kind !== 'axis') return null;
     var one = named(text, analysis, kind, main);
-    var sure = !lang && !analysis.foreign && !feature;
+    var sure = !lang && !analysis.foreign && !feature && !(one && (byOther(one, key) || byOther(one, '~' + analysis.variants[0].canon)));
     var wantInvert = analysis.invert && kind === 'axis';
     if (one && wantInvert && !one.invert) {
       // "Pitch inverted": the axis named outright, then its inverted twin.
@@ -570,6 +586,12 @@ export function makeMatcher(DATA, TABLES) {
       if (twin) pick = twin;
     }
     return { choice: pick, status: 'guess' };
+  }
+
+  // Whether a wording names a choice only by a short form in other words
+  // than its own (and not by its name as well).
+  function byOther(ch, key) {
+    return !!(aside[key] && aside[key].indexOf(ch) >= 0 && !(firstTier[key] && fitting(firstTier[key], ch.kind).indexOf(ch) >= 0));
   }
 
   // Whether a wording names only a feature of the game that has several
