@@ -203,7 +203,11 @@ var GLOSSARY_ENTRIES = [
   ['break', 'brake', 'the brake, spelt as it sounds', SLIPS],
   ['gear undercarriage', 'landing gear', 'the landing gear'],
   ['wheels', 'landing gear', 'a ship\'s wheels are its landing gear; a buggy\'s drive it', SEVERAL],
-  ['warp supercruise hyperdrive ftl', 'quantum', 'quantum travel, as other games call it'],
+  ['warp supercruise hyperdrive hyperspace ftl', 'quantum', 'quantum travel, as other games call it'],
+  ['phone', 'mobiglas', 'the mobiGlas is the phone on a player\'s wrist'],
+  ['ramp ramps hatch hatches', 'door', 'a ramp or a hatch is one of the ship\'s doors, not all of them', SEVERAL],
+  ['tower', 'request landing', 'the tower is air traffic control, which gives a pad to land on'],
+  ['permission clearance', 'request', 'to ask leave to land or dock is to request it'],
   ['afterburn ab', 'boost', 'the afterburner'],
   // words carried over from other flight and space games
   ['airbrake airbrakes speedbrake speedbrakes', 'brake', 'the brake, as aircraft call it'],
