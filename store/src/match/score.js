@@ -20,6 +20,8 @@ var ACCEPT = 0.68;
 var MARGIN = 0.07;
 // What the words alone must reach, before the form's setting adds its part.
 var WORDS_ACCEPT = 0.64;
+// What they must reach when only one action has all of them.
+var SOLE_ACCEPT = 0.4;
 // How much the form's setting (ship, on foot, ...) adds to a candidate.
 var SETTING_BONUS = 0.12;
 // How far behind the same action in the form's own setting may be and
@@ -565,7 +567,7 @@ export function makeMatcher(DATA, TABLES) {
     // Words of direction alone ("go up") fit too many actions to guess.
     if (!whole.toks.length && !whole.senses.rot) return null;
     var list = ranked(analysis, kind, setting, false);
-    var pick = inSetting(decide(list, whole.senses), main, analysis.said, kind);
+    var pick = inSetting(decide(list, whole.senses), main, analysis.said, kind) || soleCarrier(whole, kind, list);
     if (!pick) {
       // An action of another kind that the wording plainly names ("boost"
       // on an axis) is shown for the player to replace.
@@ -592,6 +594,26 @@ export function makeMatcher(DATA, TABLES) {
   // than its own (and not by its name as well).
   function byOther(ch, key) {
     return !!(aside[key] && aside[key].indexOf(ch) >= 0 && !(firstTier[key] && fitting(firstTier[key], ch.kind).indexOf(ch) >= 0));
+  }
+
+  // The one choice of the control's kind whose texts have every word of
+  // a short wording, each read as written ("emp": the game's "Set EMPs"),
+  // when it is also the one the ranking puts first: a long game label
+  // dilutes the fit of its one rare word.
+  function soleCarrier(typed, kind, list) {
+    if (!typed.toks.length || typed.toks.length > 2 || !list.length || list[0].words < SOLE_ACCEPT) return null;
+    var common = null, i, j;
+    for (i = 0; i < typed.toks.length; i++) {
+      var tok = typed.toks[i];
+      if (tok.opts[0][2] !== 'own' || tok.unknown) return null;
+      var mine = carriers[tok.w] || [], next = [];
+      for (j = 0; j < mine.length; j++) {
+        var ch = index[mine[j]].choice;
+        if (!ch.invert && fits(ch.kind, kind) && (!common || common.indexOf(mine[j]) >= 0)) next.push(mine[j]);
+      }
+      common = next;
+    }
+    return common && common.length === 1 && index[common[0]].choice === list[0].choice ? list[0].choice : null;
   }
 
   // Whether a wording names only a feature of the game that has several
