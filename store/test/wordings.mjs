@@ -863,6 +863,11 @@ T_H | rll L | spaceship_movement/v_roll_left
 S_X | roll (stick X) | spaceship_movement/v_roll
 S_Y | pitch - stick fwd/bk | spaceship_movement/v_pitch
 T_LEFT_LEVER | thrtl (left lever) | spaceship_movement/v_strafe_longitudinal
+T_T1_UP | emp | spaceship_weapons/v_weapon_preset_emp
+T_T1_DOWN | torps | spaceship_missiles/v_weapon_launch_missile
+T_T2_UP | call the tower | spaceship_movement/v_atc_request
+T_T2_DOWN | open my phone | spaceship_hud/mobiglas
+T_T3_UP | mining lazer | spaceship_mining/v_toggle_mining_laser_fire
 `) },
   { kit: 'gamepad', lang: 'nl', about: 'pad, a player who writes Dutch', rows: rows(`
 GP_RT_R2 | kanonnen afvuren | spaceship_weapons/v_weapon_preset_fire_guns0

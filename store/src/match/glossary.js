@@ -142,6 +142,7 @@ var GLOSSARY_ENTRIES = [
   ['tgt trgt targ tgts', 'target', 'a target'],
   ['msl misl mssl msls', 'missile', 'a missile'],
   ['missle missles misile misiles', 'missile', 'a missile, misspelt', SLIPS],
+  ['torpedo torpedoes torp torps', 'missile', 'a torpedo is the largest of the missiles'],
   ['wpn wpns weap weaps', 'weapon', 'a weapon'],
   ['grp grps', 'group', 'a group of guns'],
   ['pwr', 'power', 'power'],
