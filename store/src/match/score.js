@@ -157,7 +157,7 @@ export function makeMatcher(DATA, TABLES) {
   // the page loads every kit's generator to recognise a form but reviews
   // with one.
   var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
-  var carriers = {}, senseOnly = [], total = 0, prepared = false, aside = {};
+  var carriers = {}, senseOnly = [], total = 0, prepared = false;
 
   function prepare() {
     if (prepared) return;
@@ -190,27 +190,11 @@ export function makeMatcher(DATA, TABLES) {
       if (ch.game) note(secondTier, compact(ch.game), entry);
       // Its readings name it too: of its name and label in the first tier.
       var packed = entry.packed.split('|');
-      var own = {};
       for (t = 0, w = -1; t < packed.length; t++) {
         var f = packed[t].split('/');
         if (f[5]) continue;
         w++;
         if (f[0]) note(w < 2 ? firstTier : secondTier, '~' + f[0], entry);
-        var said = unpackText(packed[t]).words, shared = false;
-        for (var k0 = 0; k0 < said.length; k0++) {
-          if (w < 2) own[said[k0]] = 1;
-          else if (own[said[k0]]) shared = true;
-          // (A part of one of its words is its word: "lights", "headlights".)
-          else for (var o in own) if (said[k0].length >= 4 && o.indexOf(said[k0]) >= 0 || o.length >= 4 && said[k0].indexOf(o) >= 0) shared = true;
-        }
-        // A short form of other words than the action's own ("get up",
-        // "change view", "accelerate") says what a player may mean by it,
-        // which may be another action too: a guess, never exact.
-        if (w >= 2 && w < 2 + alias.length && said.length && !shared) {
-          aside[compact(alias[w - 2])] = aside[compact(alias[w - 2])] || [];
-          aside[compact(alias[w - 2])].push(ch);
-          if (f[0]) (aside['~' + f[0]] = aside['~' + f[0]] || []).push(ch);
-        }
       }
       // "!" before the words: a text of senses alone ("Pitch").
       entry.senseOnly = entry.words.charAt(0) === '!';
@@ -259,6 +243,7 @@ export function makeMatcher(DATA, TABLES) {
       // A short form as it stands follows its text.
       if (!an.bare) w++;
       an.key = compact(all[w]);
+      an.at = w;
       // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
       // say which menu, not what the action does.
       if (w === 1 && !an.bare) {
@@ -590,10 +575,26 @@ export function makeMatcher(DATA, TABLES) {
     return { choice: pick, status: 'guess' };
   }
 
-  // Whether a wording names a choice only by a short form in other words
-  // than its own (and not by its name as well).
+  // Whether a wording names a choice only by one of its short forms that
+  // is in other words than its name ("get up", "change view",
+  // "accelerate"): players use such words for other actions too, so it is
+  // a guess, never exact. (A part of one of its words is its word:
+  // "lights", "headlights".)
   function byOther(ch, key) {
-    return !!(aside[key] && aside[key].indexOf(ch) >= 0 && !(firstTier[key] && fitting(firstTier[key], ch.kind).indexOf(ch) >= 0));
+    if (firstTier[key] && fitting(firstTier[key], ch.kind).indexOf(ch) >= 0 || !entryOf[ch.label]) return false;
+    var texts = ownTexts(entryOf[ch.label]), aliases = (ch.alias || []).length, own = {}, i, j;
+    for (i = 0; i < texts.length; i++) if (texts[i].at < 2) for (j = 0; j < texts[i].words.length; j++) own[texts[i].words[j]] = 1;
+    for (i = 0; i < texts.length; i++) {
+      var t = texts[i];
+      if (t.bare || t.at < 2 || t.at >= 2 + aliases || t.key !== key && '~' + t.canon !== key || !t.words.length) continue;
+      for (j = 0; j < t.words.length; j++) {
+        var w = t.words[j];
+        if (own[w]) return false;
+        for (var o in own) if (w.length >= 4 && o.indexOf(w) >= 0 || o.length >= 4 && w.indexOf(o) >= 0) return false;
+      }
+      return true;
+    }
+    return false;
   }
 
   // The one choice of the control's kind whose texts have every word of
