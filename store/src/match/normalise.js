@@ -171,11 +171,8 @@ export function splitHints(text) {
   if (!content.length) return { main: main + ' ' + hints.join(' '), core: '', setting: '', hinted: false, dropped: 0 };
   var setting = '';
   for (i = 0; i < settings.length; i++) setting = setting || settingOf(settings[i]);
-  // With words in brackets, the words before them are also read alone;
-  // so are the first words before a dash or a colon ("Spacebrake - full
-  // stop"): what follows may only add to them.
-  var lead = !bracketed && core.length > 1 ? core[0] : '';
-  return { main: content.join(' '), core: bracketed ? core.join(' ') : lead, setting: setting,
+  // With words in brackets, the words before them are also read alone.
+  return { main: content.join(' '), core: bracketed ? core.join(' ') : '', setting: setting,
     hinted: bracketed || settings.length > 0, dropped: devices };
 }
 
