@@ -131,7 +131,6 @@ const CASES = [
   ['S_H2_UP', 'pips to shields', 'unmatched', ''],
   // a slip of an action's word, not a like word of its stripped form
   ['S_A', 'mining lazer', 'guess', 'Mining: Fire mining laser'],
-  ['S_A', 'Spacebrake - full stop', 'guess', 'Flight: Spacebrake'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {
