@@ -20,6 +20,7 @@ import { PLAYER_WORDINGS } from './wordings-players.mjs';
 import { PLAYER_WORDINGS_2 } from './wordings-players-2.mjs';
 import { PLAYER_WORDINGS_3 } from './wordings-players-3.mjs';
 import { PLAYER_WORDINGS_4 } from './wordings-players-4.mjs';
+import { PLAYER_WORDINGS_5 } from './wordings-players-5.mjs';
 
 const gens = {};
 const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
@@ -107,6 +108,9 @@ export function scorePlayers3() {
 export function scorePlayers4() {
   return scoreSet(PLAYER_WORDINGS_4);
 }
+export function scorePlayers5() {
+  return scoreSet(PLAYER_WORDINGS_5);
+}
 export function playerFigures(s, title = "players' wordings (held out)") {
   const lines = [`${title}: ${s.total} in ${s.forms} forms`, summary(s)];
   for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
@@ -125,6 +129,8 @@ if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
     console.log(playerFigures(scorePlayers3(), "third players' wordings (held out)"));
   } else if (process.argv[2] === 'players4') {
     console.log(playerFigures(scorePlayers4(), "fourth players' wordings (held out)"));
+  } else if (process.argv[2] === 'players5') {
+    console.log(playerFigures(scorePlayers5(), "fifth players' wordings (held out)"));
   } else {
     if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
     console.log(playerFigures(scorePlayers()));
