@@ -10,6 +10,8 @@
 // - foreign: our own vocabulary of other languages (languages.js),
 //   each word also under its stem (Snowball), which the matcher finds
 //   again by taking endings off a typed word;
+// - derived: verbs written as nouns ("deployment" -> "deploy"), from
+//   WordNet's derivational links;
 // - real: English words that a slip of the pen would take for one of the
 //   actions' words, and words in common use that read as a clipped action
 //   word ("pad" of "padlock", "big" of "bridge").
@@ -79,7 +81,37 @@ export function buildLexicon(texts) {
     if (targets.size > MOST_TARGETS) continue;
     syn[word] = [...targets].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).map(([t, n]) => t + n).join(' ');
   }
-  return { lemma, syn, foreign: foreignTables(), real: realWords(words, vocab, syn) };
+  return { lemma, syn, derived: derivedForms(vocab), foreign: foreignTables(), real: realWords(words, vocab, syn) };
+}
+
+// Verbs written as nouns or gerunds ("deployment", "activation",
+// "toggling") stand for their verb: WordNet's derivational links from the
+// verbs of the actions' texts and of the senses of switching, opening and
+// locking, kept to the forms that are the verb with an ending of doing
+// ("eject" + "ion"). A form that two verbs would claim says nothing and is
+// left out.
+const DOING_ENDS = /^(ment|ion|ation|ing|al|ance|ence|ure)$/;
+const DOING_SENSES = /^(sw|oc|lk|pin|rot)$/;
+function derivedForms(vocab) {
+  const verbs = new Set([...vocab, ...Object.keys(SENSES).filter((w) => DOING_SENSES.test(SENSES[w][0]))]
+    .filter((w) => /^[a-z]{4,}$/.test(w) && (SENSES[w] ? DOING_SENSES.test(SENSES[w][0]) : !reserved(w))));
+  const found = new Map();
+  for (const verb of verbs) {
+    const stem = verb.replace(/e$/, '');
+    for (const sense of senses(verb, 'v').slice(0, 3)) {
+      for (const noun of linked(sense, ['+'])) {
+        if (noun.pos !== 'n') continue;
+        for (const w of noun.words) {
+          if (![verb, stem].some((v) => w.startsWith(v) && DOING_ENDS.test(w.slice(v.length)))) continue;
+          if (vocab.has(w) || vocab.has(lemmaOf(w)) || reserved(w)) continue;
+          (found.get(w) || found.set(w, new Set()).get(w)).add(verb);
+        }
+      }
+    }
+  }
+  const out = {};
+  for (const [w, targets] of [...found].sort((a, b) => (a[0] < b[0] ? -1 : 1))) if (targets.size === 1) out[w] = [...targets][0];
+  return out;
 }
 
 // English words that a slip of the pen or a clipping would take for one of

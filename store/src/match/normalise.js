@@ -26,6 +26,12 @@ var SLIP = 0.9;
 var FAR_SLIP = 0.7;
 var CLIPPED = 0.72;
 var ONE_CLIPPED = 0.85;
+// A verb written as a noun or a gerund ("deployment", "toggling") is the
+// verb; such a reading is never exact.
+var DERIVED = 0.95;
+// Kinds of sense that a verb of doing says, and so its nouns and gerunds
+// too: switching, opening, locking, pinning, turning.
+var DOING_SENSES = /^(sw|oc|lk|pin|rot)$/;
 
 // Lower case, accents dropped, the letters of other alphabets spelt out.
 export function fold(text) {
@@ -231,7 +237,7 @@ function readPairs(text) {
 // (surface word -> the action's word) is set once the actions are read.
 export function makeReader(words) {
   words = words || {};
-  var lemma = words.lemma || {}, syn = words.syn || {}, foreign = words.foreign || {};
+  var lemma = words.lemma || {}, syn = words.syn || {}, foreign = words.foreign || {}, derived = words.derived || {};
   // The languages of our own vocabulary, in the order they are tried.
   var LANGS = Object.keys(foreign);
   // English words a slip of the pen would take for an action's word:
@@ -299,6 +305,15 @@ export function makeReader(words) {
     return null;
   }
 
+  // The word of sense a noun or a gerund of a verb of doing stands for
+  // ("deployment", "toggling", "activated"), or ''.
+  function doneOf(w) {
+    var tries = derived[w] ? [derived[w]] : [], m = /^([a-z]{3,}?)(ing|ed|s)$/.exec(w);
+    if (m) tries.push(m[1], m[1] + 'e', m[1].replace(/(.)\1$/, '$1'));
+    for (var i = 0; i < tries.length; i++) if (SENSES[tries[i]] && DOING_SENSES.test(SENSES[tries[i]][0])) return tries[i];
+    return '';
+  }
+
   // The actions' words near a word the reader does not know: a slip of the
   // pen (by the word's length), else a clipped form.
   function nearOf(w) {
@@ -345,7 +360,9 @@ export function makeReader(words) {
     if (memo[key]) return memo[key];
     var out;
     var base = baseOf(w);
-    if (strict || known[base] || known[w]) {
+    if (!strict && !known[w] && derived[w] && known[derived[w]]) {
+      out = [[known[derived[w]], DERIVED, 'derived']];
+    } else if (strict || known[base] || known[w]) {
       out = [[known[w] || base, SURE, 'own']];
     } else {
       out = [[base, SURE, 'own']];
@@ -475,6 +492,11 @@ export function makeReader(words) {
         var near = !syn[baseOf(word)] && !known[baseOf(word)] ? nearOf(word) : [];
         sense = near.length ? oneSense(near) : null;
         if (sense) sure = false;
+      }
+      // "deployment", "toggling", "locked": the verb's sense.
+      if (!sense && !strict && !known[word]) {
+        var verb = doneOf(word);
+        if (verb) { sense = SENSES[verb]; sure = false; }
       }
       if (VERTICAL_TOO[word]) vertical = VERTICAL_TOO[word];
       if (word === 'up' || word === 'down') upDown = true;
