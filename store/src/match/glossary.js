@@ -105,6 +105,15 @@ export var DEVICE_WORDS = {
   guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
   lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
 };
+// Words of a note about how a control is pressed ("double tap", "long
+// press") or about the player ("my fav", "important"): after a dash they
+// are read as a note in brackets is, context for the words before them.
+export var NOTE_WORDS = {
+  hold: 1, held: 1, holding: 1, tap: 1, taps: 1, tapped: 1, double: 1, triple: 1, twice: 1, once: 1, single: 1, long: 1,
+  short: 1, press: 1, pressed: 1, click: 1, clicks: 1, quick: 1, spam: 1, mash: 1, my: 1, fav: 1, fave: 1, favorite: 1,
+  favourite: 1, important: 1, essential: 1, useful: 1, main: 1, mostly: 1, often: 1, always: 1, rarely: 1, sometimes: 1,
+  only: 1, must: 1, have: 1, needed: 1, optional: 1, backup: 1, spare: 1,
+};
 // Verbs of doing that open a plain sentence ("send a missile", "drop
 // flares", "hit the brakes"): they say to do the thing that follows, and
 // weigh little when the action's words lack them.

@@ -9,7 +9,7 @@
 // an exact match.
 import {
   SENSES, VERTICAL_TOO, PAIR_LETTERS, BOTH_ENDS, SETTING_WORDS, POINTERS, INVERT_WORDS, STOP, FILLER, DEVICE_WORDS, NUMBERS,
-  JOINED, GLOSSARY, GLOSSARY_SLIPS, ENDINGS, MOTIONS, DEVICE_PARTS, DOING,
+  JOINED, GLOSSARY, GLOSSARY_SLIPS, ENDINGS, MOTIONS, DEVICE_PARTS, DOING, NOTE_WORDS,
 } from './glossary.js';
 
 // How sure a word's reading is, as a share of a word the action has.
@@ -167,6 +167,9 @@ export function splitHints(text) {
     var part = inBrackets ? hints[i - parts.length] : parts[i];
     var role = roleOf(part);
     if (role === 'empty') continue;
+    // "Boost - double tap": a note of pressing or of the player after a
+    // dash is as one in brackets.
+    if (!inBrackets && i > 0 && role === 'content' && noteOnly(part)) inBrackets = true;
     if (role === 'device') { devices++; continue; }
     if (role === 'setting') { settings.push(part); continue; }
     if (inBrackets) bracketed = true;
@@ -180,6 +183,19 @@ export function splitHints(text) {
   // With words in brackets, the words before them are also read alone.
   return { main: content.join(' '), core: bracketed ? core.join(' ') : '', setting: setting,
     hinted: bracketed || settings.length > 0, dropped: devices };
+}
+
+// Whether a part is a note of how the control is pressed or of what the
+// player thinks of it, with any device words.
+function noteOnly(part) {
+  var list = plainWords(part).replace(/\//g, ' ').split(' '), notes = 0;
+  for (var i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (!w || STOP[w] || /^\d+$/.test(w) || DEVICE_WORDS[w] && !NOTE_WORDS[w]) continue;
+    if (!NOTE_WORDS[w]) return false;
+    notes++;
+  }
+  return notes > 0;
 }
 
 function roleOf(part) {
