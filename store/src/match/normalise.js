@@ -686,6 +686,9 @@ export function senseAgreement(a, b, literal) {
   // "lower the landing gear": a word of less that also says down.
   else if (a.vud && b.ud && !b.amt) a = Object.assign({}, a, { ud: a.vud, amt: undefined, vud: undefined });
   if (a.vud) a = Object.assign({}, a, { vud: undefined });
+  // An action that raises or lowers a level ("Raise front") gives more or
+  // less of it: "shields front, more".
+  if (a.amt && a.amt !== 't' && !a.ud && b.vud && !b.amt && !b.ud) b = Object.assign({}, b, { amt: b.vud === 'u' ? '+' : '-', vud: undefined });
   // An action that inverts something is never one the player did not ask
   // to invert.
   if (b.inv && !a.inv) return null;
