@@ -879,4 +879,16 @@ GP_A_CROSS | naverbrander | spaceship_movement/v_afterburner
 GP_DPAD_UP | sterrenkaart | spaceship_hud/v_starmap
 GP_DPAD_DOWN | koplampen | lights_controller/v_lights
 `) },
+  { kit: 'x56', about: 'X56, a pilot who names the thing before the doing, in nouns, with notes on pressing', rows: rows(`
+S_TRG | decoys - double tap | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_A | gear deployment | spaceship_movement/v_deploy_landing_system
+S_B | gear retraction | spaceship_movement/v_retract_landing_system
+S_D | toggling gear | spaceship_movement/v_toggle_landing_system
+S_H2_UP | shields front, more | spaceship_defensive/v_shield_raise_level_forward
+S_H2_DOWN | rear shields, more | spaceship_defensive/v_shield_raise_level_back
+T_E | boost - my fav | spaceship_movement/v_afterburner
+T_F | spacebrake - hold | spaceship_movement/v_space_brake
+T_G | quantum drive engagement | spaceship_quantum/v_toggle_qdrive_engagement
+T_H | headlights toggling | lights_controller/v_lights
+`) },
 ];
