@@ -131,6 +131,12 @@ const CASES = [
   ['S_H2_UP', 'pips to shields', 'unmatched', ''],
   // a slip of an action's word, not a like word of its stripped form
   ['S_A', 'mining lazer', 'guess', 'Mining: Fire mining laser'],
+  // a short form with a word of another action's name ("mode": the flight modes) is a guess
+  ['S_A', 'precision mode', 'guess', 'View: Precision targeting toggle'],
+  ['S_A', 'precision targeting', 'exact', 'View: Precision targeting toggle'],
+  // a word read as another form than its plural ("cycling" as "cycle") is a guess
+  ['S_A', 'cycling targets', 'guess', 'Targeting: Next target'],
+  ['S_A', 'cycle targets', 'exact', 'Targeting: Next target'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

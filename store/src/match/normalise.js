@@ -527,6 +527,9 @@ export function makeReader(words) {
       if (share < 1) readings = readings.map(function (r) { return [r[0], r[1] * share, r[2]]; });
       if (readings[0][2] !== 'own' || !known[readings[0][0]] && !strict) sure = false;
       if (readings.length > 1 && readings[0][2] === 'own' && !known[readings[0][0]]) readings = readings.slice(1);
+      // "lights" is "light", but "landing" is not "land", nor "locked" the
+      // verb: a word read as another form than its plural is never exact.
+      if (!strict && readings[0][0] !== word && !pluralOf(readings[0][0], word)) sure = false;
       // A word said twice ("gear landing": the glossary's gear is the
       // landing gear) is read once.
       if (!strict && taken[readings[0][0]]) return;
@@ -578,6 +581,10 @@ export function makeReader(words) {
       if (at >= 0 && canon[at + 1] === toks[i + 1].w) canon.splice(at, 2, known[whole]);
       toks.splice(i, 2, { w: known[whole], opts: [[known[whole], share, share < 1 ? 'joined' : 'own']] });
     }
+  }
+
+  function pluralOf(one, w) {
+    return w === one + 's' || w === one + 'es' || /y$/.test(one) && w === one.slice(0, -1) + 'ies';
   }
 
   function isKnown(w) {

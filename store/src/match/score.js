@@ -459,6 +459,9 @@ export function makeMatcher(DATA, TABLES) {
   function named(text, analysis, kind, main) {
     var whole = analysis.variants[0];
     var one = exactly(compact(text), kind, whole, main, analysis.setting);
+    // "mining power +/-": a name and both ends of its amount, which the
+    // wording's senses carry.
+    if (!one && whole.senses.ends) one = exactly(compact(text.replace(/[+]\s*\/?\s*-|-\s*\/?\s*[+]/g, ' ')), kind, whole, main, analysis.setting);
     if (one || analysis.loose || analysis.hinted && !analysis.setting) return one;
     if (whole.canon) one = exactly('~' + whole.canon, kind, whole, main, analysis.setting);
     if (one) return one;
@@ -526,13 +529,15 @@ export function makeMatcher(DATA, TABLES) {
     var key = compact(text), own = !/[+]|-\s*$/.test(text) && (firstTier[key] || secondTier[key]) && exactly(key, kind, null, main, '');
     // (An action's own name is that action: "Jump".)
     var feature = !firstTier[key] && featureOnly(text);
-    if (own) return { choice: own, status: lang || feature || byOther(own, key) ? 'guess' : 'exact' };
+    if (own) return { choice: own, status: lang || feature || byOther(own, key) || borrowed(own, key) ? 'guess' : 'exact' };
     var analysis = reader.analyse(unlocked(text), false, lang);
     // Both ends of an amount ("missiles +/-") on a button: one end of a
     // rocker, but which the box does not say.
     if (analysis.variants[0].senses.ends && kind !== 'axis') return null;
     var one = named(text, analysis, kind, main);
-    var sure = !lang && !analysis.foreign && !feature && !(one && (byOther(one, key) || byOther(one, '~' + analysis.variants[0].canon)));
+    // (A reading that is not sure has no canon: only the text as written counts.)
+    var canon = analysis.variants[0].canon;
+    var sure = !lang && !analysis.foreign && !feature && !(one && (byOther(one, key) || canon && byOther(one, '~' + canon)));
     var wantInvert = analysis.invert && kind === 'axis';
     if (one && wantInvert && !one.invert) {
       // "Pitch inverted": the axis named outright, then its inverted twin.
@@ -590,10 +595,41 @@ export function makeMatcher(DATA, TABLES) {
       for (j = 0; j < t.words.length; j++) {
         var w = t.words[j];
         if (own[w]) return false;
-        for (var o in own) if (w.length >= 4 && o.indexOf(w) >= 0 || o.length >= 4 && w.indexOf(o) >= 0) return false;
+        if (partOfOne(w, own)) return false;
       }
       return true;
     }
+    return false;
+  }
+
+  // Whether a wording names a choice by one of its short forms that has a
+  // word of another action's name, which is not in its own name, group or
+  // game label ("precision mode": "mode" is the flight modes' word):
+  // players mean the other action by such words too, so it is a guess.
+  function borrowed(ch, key) {
+    if (firstTier[key] && fitting(firstTier[key], ch.kind).indexOf(ch) >= 0 || !entryOf[ch.label]) return false;
+    var entry = entryOf[ch.label], texts = ownTexts(entry), aliases = (ch.alias || []).length, mine = {}, i, j, k;
+    for (i = 0; i < texts.length; i++) if (texts[i].at < 2 || texts[i].at >= 2 + aliases) for (j = 0; j < texts[i].words.length; j++) mine[texts[i].words[j]] = 1;
+    for (i = 0; i < texts.length; i++) {
+      var t = texts[i];
+      if (t.bare || t.at < 2 || t.at >= 2 + aliases || t.key !== key) continue;
+      for (j = 0; j < t.words.length; j++) {
+        var w = t.words[j], list = carriers[w] || [];
+        if (mine[w] || partOfOne(w, mine)) continue;
+        for (k = 0; k < list.length; k++) {
+          var other = index[list[k]];
+          if (other === entry || other === entry.like || other.like === entry) continue;
+          if (ownTexts(other)[0].words.indexOf(w) >= 0) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Whether a word is a part of one of some words, or one of them a part
+  // of it ("lights", "headlights").
+  function partOfOne(w, words) {
+    for (var o in words) if (w.length >= 4 && o.indexOf(w) >= 0 || o.length >= 4 && w.indexOf(o) >= 0) return true;
     return false;
   }
 
