@@ -3,9 +3,9 @@
 // Right: the action meant, or a question where the set allows one ("?").
 // Asked: a question where an action was meant. Wrong: any other action.
 //
-// Three sets: our own (`wordings.mjs`), whose misses are printed line by
-// line, and two of players' wordings (`wordings-players.mjs`,
-// `wordings-players-2.mjs`), each written by someone who never saw the
+// Our own set (`wordings.mjs`), whose misses are printed line by line, and
+// six of players' wordings (`wordings-players.mjs`, `wordings-players-2.mjs`
+// to `wordings-players-6.mjs`), each written by someone who never saw the
 // matcher. Those are kept for measuring only: their figures are printed,
 // never their lines, so that nobody tunes the matcher to them.
 //
@@ -13,6 +13,9 @@
 //   node store/test/wordings-score.mjs players    the first players' set only
 //   node store/test/wordings-score.mjs players2   the second players' set only
 //   node store/test/wordings-score.mjs players3   the third players' set only
+//   node store/test/wordings-score.mjs players4   the fourth players' set only
+//   node store/test/wordings-score.mjs players5   the fifth players' set only
+//   node store/test/wordings-score.mjs players6   the sixth players' set only
 import { loadGenerator } from './helpers.mjs';
 import { CLEAR } from '../src/kitdata.js';
 import { WORDINGS } from './wordings.mjs';
@@ -21,6 +24,7 @@ import { PLAYER_WORDINGS_2 } from './wordings-players-2.mjs';
 import { PLAYER_WORDINGS_3 } from './wordings-players-3.mjs';
 import { PLAYER_WORDINGS_4 } from './wordings-players-4.mjs';
 import { PLAYER_WORDINGS_5 } from './wordings-players-5.mjs';
+import { PLAYER_WORDINGS_6 } from './wordings-players-6.mjs';
 
 const gens = {};
 const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
@@ -111,6 +115,9 @@ export function scorePlayers4() {
 export function scorePlayers5() {
   return scoreSet(PLAYER_WORDINGS_5);
 }
+export function scorePlayers6() {
+  return scoreSet(PLAYER_WORDINGS_6);
+}
 export function playerFigures(s, title = "players' wordings (held out)") {
   const lines = [`${title}: ${s.total} in ${s.forms} forms`, summary(s)];
   for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
@@ -131,6 +138,8 @@ if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
     console.log(playerFigures(scorePlayers4(), "fourth players' wordings (held out)"));
   } else if (process.argv[2] === 'players5') {
     console.log(playerFigures(scorePlayers5(), "fifth players' wordings (held out)"));
+  } else if (process.argv[2] === 'players6') {
+    console.log(playerFigures(scorePlayers6(), "sixth players' wordings (held out)"));
   } else {
     if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
     console.log(playerFigures(scorePlayers()));
