@@ -43,6 +43,7 @@ struct NativeState {
 /// What a test build adds to the reader (virtual devices); the shipped
 /// program has none. Both run on the reader thread.
 struct NativeInputHooks {
+  std::function<int(const SdlApi&)> start;     // in place of SDL's own start
   std::function<void(const SdlApi&)> started;  // right after SDL started
   std::function<void(const SdlApi&)> poll;     // at the start of every pass
   // The record of reports of a device the test build made, or null.

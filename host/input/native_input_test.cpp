@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "input_stream.h"
+#include "sdl_api.h"
 #include "server.h"
 #include "virtual_pads.h"
 
@@ -209,6 +211,22 @@ TEST_F(NativeInputLive, FirstStatusWaitsForTheReadersFirstLook) {
   ASSERT_TRUE(status);
   EXPECT_EQ(status->data["on"], true);
   EXPECT_EQ(status->data["devices"].size(), 2u);
+}
+
+// SDL's start fails while the desktop is still starting; the reader tries
+// again rather than telling the page that SDL cannot start at all.
+TEST_F(NativeInputLive, AStartThatFailsAtFirstIsTriedAgain) {
+  auto tries = std::make_shared<std::atomic<int>>(0);
+  nativeInputHooks().start = [tries](const SdlApi& sdl) {
+    if (++*tries < 3) return -1;  // as when its helper window cannot be made
+    return sdl.Init(SDL_INIT_JOYSTICK);
+  };
+  auto stream = open();
+  auto status = stream->next([](const Event& e) { return e.name == "status" && (e.data["devices"].size() || e.data["why"] != ""); });
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->data["on"], true) << status->data.dump();
+  EXPECT_EQ(status->data["devices"].size(), 2u);
+  EXPECT_EQ(*tries, 3);
 }
 
 TEST_F(NativeInputLive, EveryButtonAxisAndHatReachesThePage) {

@@ -23,6 +23,13 @@ double nowMs() { return std::chrono::duration<double, std::milli>(Clock::now().t
 constexpr auto kPass = std::chrono::milliseconds(1);
 constexpr auto kRecordedPass = std::chrono::milliseconds(4);
 
+// SDL's start makes a helper window, which fails while the desktop itself is
+// still starting (just after logon, or a busy Wine). A few tries a second
+// apart ride that out; a start that fails for good still says why.
+constexpr int kStartTries = 5;
+constexpr auto kStartRetry = std::chrono::milliseconds(1000);
+constexpr auto kStartStep = std::chrono::milliseconds(50);  // how soon a leaving listener is heard
+
 double axisValue(Sint16 raw) { return std::clamp(static_cast<double>(raw) / 32767.0, -1.0, 1.0); }
 
 std::string hex4(unsigned v) {
@@ -175,6 +182,18 @@ class Reader {
   std::string why_;  // why no device is read, as last published
 };
 
+bool startSdl(const SdlApi& sdl, const NativeInput& input) {
+  for (int tries = 1;; ++tries) {
+    auto& hooked = nativeInputHooks().start;
+    if ((hooked ? hooked(sdl) : sdl.Init(SDL_INIT_JOYSTICK)) == 0) return true;
+    if (tries == kStartTries) return false;
+    for (auto waited = Clock::duration::zero(); waited < kStartRetry; waited += kStartStep) {
+      if (input.stopping()) return false;
+      std::this_thread::sleep_for(kStartStep);
+    }
+  }
+}
+
 }  // namespace
 
 void NativeInput::readLoop() {
@@ -185,8 +204,7 @@ void NativeInput::readLoop() {
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   applyPlatformHints(sdl);
-  if (sdl.Init(SDL_INIT_JOYSTICK) != 0)
-    return publishOff(std::string("SDL could not start: ") + sdl.GetError());
+  if (!startSdl(sdl, *this)) return publishOff(std::string("SDL could not start: ") + sdl.GetError());
   if (auto& started = nativeInputHooks().started) started(sdl);
   {
     // The reader's first pass says what it found: until then the stream
