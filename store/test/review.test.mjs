@@ -137,6 +137,10 @@ const CASES = [
   // a word read as another form than its plural ("cycling" as "cycle") is a guess
   ['S_A', 'cycling targets', 'guess', 'Targeting: Next target'],
   ['S_A', 'cycle targets', 'exact', 'Targeting: Next target'],
+  // a verb of the tables in another form ("closes", "changes", "makes") is the verb, never exact
+  ['S_A', 'closes the doors', 'guess', 'Systems: Close all doors'],
+  ['S_A', 'changes camera', 'guess', 'View: Cycle camera'],
+  ['S_A', 'makes the ship stop', 'guess', 'Flight: Spacebrake'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

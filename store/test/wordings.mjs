@@ -891,4 +891,12 @@ T_F | spacebrake - hold | spaceship_movement/v_space_brake
 T_G | quantum drive engagement | spaceship_quantum/v_toggle_qdrive_engagement
 T_H | headlights toggling | lights_controller/v_lights
 `) },
+  { kit: 'gpro', about: 'G PRO yoke, a pilot who says what each control does, in the third person', rows: rows(`
+Y_B1 | closes the doors | spaceship_general/v_close_all_doors
+Y_B2 | opens the doors | spaceship_general/v_open_all_doors
+Y_B3 | changes camera | spaceship_view/v_view_cycle_fwd
+Y_B4 | makes the ship stop | spaceship_movement/v_space_brake
+Y_B5 | unlocks the doors | spaceship_general/v_unlock_all_doors
+Y_B6 | enables decoupled mode | spaceship_movement/v_ifcs_vector_decoupling_on
+`) },
 ];

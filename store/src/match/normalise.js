@@ -399,6 +399,29 @@ export function makeReader(words) {
     return (memo[key] = out);
   }
 
+  // A wording's words of the tables (senses, the glossary, verbs of doing,
+  // motion and filler) written in another form ("closes", "switches",
+  // "toggled", "turning") as the tables write them; the actions' own words
+  // stay as written.
+  function inflectedRead(text) {
+    var list = text.split(' '), changed = false;
+    for (var i = 0; i < list.length; i++) {
+      var w = list[i];
+      if (w.length < 5 || known[w] || tableWord(w) || /\//.test(w)) continue;
+      var m = /^([a-z]{3,}?)(ies|es|s|ing|ed|d)$/.exec(w);
+      if (!m) continue;
+      var stem = m[1], tries = m[2] === 'ies' ? [stem + 'y'] : m[2] === 'es' ? [stem + 'e', stem] : m[2] === 'ing' || m[2] === 'ed'
+        ? [stem, stem + 'e', stem.replace(/(.)\1$/, '$1')] : [stem];
+      for (var j = 0; j < tries.length; j++) {
+        if (tableWord(tries[j]) && !known[w]) { list[i] = tries[j]; changed = true; break; }
+      }
+    }
+    return changed ? list.join(' ') : text;
+  }
+  function tableWord(w) {
+    return !!(SENSES[w] ? DOING_SENSES.test(SENSES[w][0]) : FILLER[w] || DOING[w] || PHRASAL[w] || STOP[w]);
+  }
+
   // One text (a wording, or an action's text with `strict`) taken apart.
   // lang: the form's language, when it is not English.
   function analyse(text, strict, lang) {
@@ -417,6 +440,10 @@ export function makeReader(words) {
         }
       }
       main = readPairs(main);
+      // "closes the doors", "turns on the lights", "raises the gear": a
+      // verb of the tables in another form is read as the verb.
+      var plain = lang ? main : inflectedRead(main);
+      if (plain !== main) { main = plain; out.loose = true; }
     }
     // Two names of one thing: each alone, and both together.
     var alts = main.split('/');
@@ -426,6 +453,7 @@ export function makeReader(words) {
     for (var t = 0; t < texts.length; t++) {
       out.variants.push(variant(texts[t], strict, lang, out));
       out.variants[t].role = roles[t];
+      if (out.loose && !strict) out.variants[t].canon = '';
     }
     // "turn the ship left and right", "fly forwards and backwards": a verb
     // of motion with a direction is also read as the motion it makes.
