@@ -141,6 +141,9 @@ const CASES = [
   ['S_A', 'closes the doors', 'guess', 'Systems: Close all doors'],
   ['S_A', 'changes camera', 'guess', 'View: Cycle camera'],
   ['S_A', 'makes the ship stop', 'guess', 'Flight: Spacebrake'],
+  // a remark in words no action has, after a dash or a colon, is a note: the words before it are read alone too
+  ['S_A', 'Boost: for escapes', 'guess', 'Flight: Boost'],
+  ['S_A', 'Look behind - check six', 'guess', 'View: Look behind'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

@@ -899,4 +899,14 @@ Y_B4 | makes the ship stop | spaceship_movement/v_space_brake
 Y_B5 | unlocks the doors | spaceship_general/v_unlock_all_doors
 Y_B6 | enables decoupled mode | spaceship_movement/v_ifcs_vector_decoupling_on
 `) },
+  { kit: 'vp-hotas', about: 'VIRPIL HOTAS, a pilot who adds a remark after a dash or a colon on when to use each', rows: rows(`
+S_B1 | G-safe toggle - avoid blackout | spaceship_movement/v_ifcs_toggle_gforce_safety
+S_B2 | Lights - for caves | lights_controller/v_lights
+S_B3 | Look behind - check six | seat_general/v_view_look_behind
+S_B4 | Reset shields - after fight | spaceship_defensive/v_shield_reset_level
+S_B5 | ESP - dogfights | spaceship_movement/v_ifcs_toggle_esp
+S_B6 | Boost: for escapes | spaceship_movement/v_afterburner
+S_B7 | Decoupled - drifting | spaceship_movement/v_ifcs_vector_decoupling_toggle
+S_B8 | Mobiglas - menu | spaceship_hud/mobiglas
+`) },
 ];

@@ -154,7 +154,9 @@ function senseOf(word) {
 // a colon or "=". A hint of device words only ("twist", "left hat") says
 // where the control is and is dropped; one of setting words only ("ground
 // vehicle") gives the setting; any other is read with the main words.
-export function splitHints(text) {
+// placed(word): whether the actions have the word (a note of words no
+// action has, after a dash or a colon, is as one in brackets).
+export function splitHints(text, placed) {
   var hints = [];
   var main = String(text == null ? '' : text).replace(/\(([^)]*)\)?|\[([^\]]*)\]?/g, function (m, a, b) {
     hints.push(a != null ? a : b || '');
@@ -169,7 +171,8 @@ export function splitHints(text) {
     if (role === 'empty') continue;
     // "Boost - double tap": a note of pressing or of the player after a
     // dash is as one in brackets.
-    if (!inBrackets && i > 0 && role === 'content' && noteOnly(part)) inBrackets = true;
+    // So is a remark in words no action has: "Boost - when in trouble".
+    if (!inBrackets && i > 0 && role === 'content' && (noteOnly(part) || placed && remarkOnly(part, placed))) inBrackets = true;
     if (role === 'device') { devices++; continue; }
     if (role === 'setting') { settings.push(part); continue; }
     if (inBrackets) bracketed = true;
@@ -196,6 +199,19 @@ function noteOnly(part) {
     notes++;
   }
   return notes > 0;
+}
+
+// Whether a part is a remark: small words, notes and words no action has
+// ("when in trouble" has a word of sense: it is read).
+function remarkOnly(part, placed) {
+  var list = plainWords(part).replace(/\//g, ' ').split(' '), other = 0;
+  for (var i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (!w || STOP[w] || FILLER[w] || NOTE_WORDS[w] || DEVICE_WORDS[w] && !SENSES[w]) continue;
+    if (SENSES[w] || NUMBERS[w] || /^\d+$/.test(w) || SETTING_WORDS[w] || INVERT_WORDS[w] || placed(w)) return false;
+    other++;
+  }
+  return other > 0;
 }
 
 function roleOf(part) {
@@ -422,10 +438,16 @@ export function makeReader(words) {
     return !!(SENSES[w] ? DOING_SENSES.test(SENSES[w][0]) : FILLER[w] || DOING[w] || PHRASAL[w] || STOP[w]);
   }
 
+  // Whether the actions have a word, as written, in its base form or
+  // through the glossary.
+  function placed(w) {
+    return !!(known[w] || known[baseOf(w)] || GLOSSARY[w]);
+  }
+
   // One text (a wording, or an action's text with `strict`) taken apart.
   // lang: the form's language, when it is not English.
   function analyse(text, strict, lang) {
-    var hints = strict ? { main: String(text), core: '', setting: '', hinted: false, dropped: 0 } : splitHints(text);
+    var hints = strict ? { main: String(text), core: '', setting: '', hinted: false, dropped: 0 } : splitHints(text, placed);
     var main = plainWords(hints.main);
     var out = { variants: [], setting: hints.setting, invert: false, hinted: hints.hinted, foreign: '', loose: false,
       device: hints.dropped > 0 };
