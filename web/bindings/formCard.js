@@ -173,11 +173,15 @@ async function handleFile(file) {
   say('scMsg', 'Reading your form…');
   $('scFile').value = '';
   try {
+    // pdf-lib is asked for before the generators: the form is read with it
+    // while they come.
+    const reader = pdfLib();
+    reader.catch(() => { /* said below */ });
     startGenerators();
     const bytes = await file.arrayBuffer();
     // A reader that cannot load says so in its own words, before any file
     // is judged.
-    await pdfLib();
+    await reader;
     let fields;
     try {
       fields = await readFields(bytes);
@@ -319,8 +323,8 @@ async function openFolder() {
 // The scripts a form needs start loading as soon as one is on its way: a
 // file dragged over the drop zone, or the file chooser opened.
 function warmUp() {
-  startGenerators();
   pdfLib().catch(() => { /* said when a form is read */ });
+  startGenerators();
 }
 
 export function wireForm() {

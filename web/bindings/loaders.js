@@ -12,14 +12,16 @@ export const PDF_LIB_INTEGRITY = 'sha384-weMABwrltA6jWR8DDe9Jp5blk+tZQh7ugpCsF3J
 const PDF_LIB_APP = '/lib/pdf-lib.min.js';
 
 // Adds a script element; fails without the query, so the run token in a
-// generator's address is never shown.
-export function loadScript(src, integrity) {
+// generator's address is never shown. `first`: fetched ahead of the other
+// scripts under way (the browser opens only six connections to the host).
+export function loadScript(src, integrity, first = false) {
   return new Promise((resolve, reject) => {
     const el = document.createElement('script');
     if (integrity) {
       el.integrity = integrity;
       el.crossOrigin = 'anonymous';
     }
+    if (first) el.fetchPriority = 'high';
     el.onload = () => resolve();
     el.onerror = () => {
       el.remove();
@@ -35,7 +37,9 @@ let pdfPending = null;
 export function pdfLib() {
   if (globalThis.PDFLib) return Promise.resolve(globalThis.PDFLib);
   if (!pdfPending) {
-    const load = HAS_API ? loadScript(PDF_LIB_APP) : loadScript(PDF_LIB_CDN, PDF_LIB_INTEGRITY);
+    // The form is read with it while the generators are still coming, so
+    // it goes first.
+    const load = HAS_API ? loadScript(PDF_LIB_APP, '', true) : loadScript(PDF_LIB_CDN, PDF_LIB_INTEGRITY, true);
     pdfPending = load.then(() => {
       if (!globalThis.PDFLib) throw new Error('missing');
       return globalThis.PDFLib;
