@@ -908,5 +908,7 @@ S_B5 | ESP - dogfights | spaceship_movement/v_ifcs_toggle_esp
 S_B6 | Boost: for escapes | spaceship_movement/v_afterburner
 S_B7 | Decoupled - drifting | spaceship_movement/v_ifcs_vector_decoupling_toggle
 S_B8 | Mobiglas - menu | spaceship_hud/mobiglas
+S_B9 | Gear - before landing | spaceship_movement/v_toggle_landing_system
+S_B10 | Pin target - for later | spaceship_targeting/v_target_pin_selected
 `) },
 ];

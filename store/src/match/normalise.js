@@ -183,9 +183,12 @@ export function splitHints(text, placed) {
   if (!content.length) return { main: main + ' ' + hints.join(' '), core: '', setting: '', hinted: false, dropped: 0 };
   var setting = '';
   for (i = 0; i < settings.length; i++) setting = setting || settingOf(settings[i]);
-  // With words in brackets, the words before them are also read alone.
-  return { main: content.join(' '), core: bracketed ? core.join(' ') : '', setting: setting,
-    hinted: bracketed || settings.length > 0, dropped: devices };
+  // With words in brackets, the words before them are also read alone;
+  // so are the first words before a dash or a colon, with the rest, which
+  // may only add to them (the matcher checks).
+  var lead = !bracketed && core.length > 1;
+  return { main: content.join(' '), core: bracketed ? core.join(' ') : lead ? core[0] : '', rest: lead ? core.slice(1).join(' ') : '',
+    setting: setting, hinted: bracketed || settings.length > 0, dropped: devices };
 }
 
 // Whether a part is a note of how the control is pressed or of what the
@@ -471,12 +474,15 @@ export function makeReader(words) {
     var alts = main.split('/');
     var texts = [alts.join(' ')], roles = ['whole'];
     if (alts.length > 1 && !strict) for (var a = 0; a < alts.length; a++) if (alts[a].trim()) { texts.push(alts[a]); roles.push('alt'); }
-    if (hints.core.trim()) { texts.push(readPairs(plainWords(hints.core)).replace(/\//g, ' ')); roles.push('core'); }
+    if (hints.core.trim()) { texts.push(readPairs(plainWords(hints.core)).replace(/\//g, ' ')); roles.push(hints.rest ? 'lead' : 'core'); }
     for (var t = 0; t < texts.length; t++) {
       out.variants.push(variant(texts[t], strict, lang, out));
       out.variants[t].role = roles[t];
       if (out.loose && !strict) out.variants[t].canon = '';
     }
+    // What follows the first words: an action read from them alone must
+    // have all of it that the actions have.
+    if (hints.rest && !strict) out.rest = variant(readPairs(plainWords(hints.rest)).replace(/\//g, ' '), strict, lang, {});
     // "turn the ship left and right", "fly forwards and backwards": a verb
     // of motion with a direction is also read as the motion it makes.
     var moved = strict ? '' : motionOf(texts[0], out.variants[0].senses);

@@ -391,6 +391,7 @@ export function makeMatcher(DATA, TABLES) {
       for (v = 1; v < scores.length; v++) {
         var one = scores[v][order[k]] || 0;
         if (analysis.variants[v].role === 'core') sc = Math.max(sc, one * CORE_SHARE);
+        else if (analysis.variants[v].role === 'lead') { if (one && addsTo(analysis.rest, index[order[k]])) sc = Math.max(sc, one * CORE_SHARE); }
         else if (analysis.variants[v].role === 'motion') sc = Math.max(sc, one * MOTION_SHARE);
         else { sum += one; alts++; }
       }
@@ -406,6 +407,27 @@ export function makeMatcher(DATA, TABLES) {
     }
     out.sort(function (x, y) { return y.score - x.score; });
     return out;
+  }
+
+  // Whether the words after a dash or colon only add to an action read
+  // from the words before: every word of theirs that an action has is one
+  // of its words, every sense one of its senses.
+  function addsTo(rest, entry) {
+    if (!rest) return false;
+    var texts = textsOfEntry(entry), i, j, k;
+    for (i = 0; i < rest.toks.length; i++) {
+      var tok = rest.toks[i], found = tok.unknown;
+      for (j = 0; !found && j < texts.length; j++) {
+        for (k = 0; k < tok.opts.length && !found; k++) if (texts[j].words.indexOf(tok.opts[k][0]) >= 0) found = true;
+      }
+      if (!found) return false;
+    }
+    for (var cls in rest.senses) {
+      if (rest.senses[cls] === undefined || cls === 'upDown') continue;
+      for (j = 0, found = false; j < texts.length && !found; j++) found = texts[j].senses[cls] === rest.senses[cls];
+      if (!found) return false;
+    }
+    return true;
   }
 
   // Whether two choices are one action in two settings (the ship's pitch
