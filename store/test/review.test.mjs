@@ -147,6 +147,8 @@ const CASES = [
   // the words before a dash, read alone, give an action only when what follows adds to it
   ['S_A', 'Gear - before landing', 'guess', 'Flight: Landing gear toggle'],
   ['S_A', 'Trim - release', 'guess', 'Throttle: Release trim'],
+  // the game labels the headlights off "Headlights (Enable)": the name's sense holds
+  ['S_A', 'turn on headlights', 'guess', 'Systems: Headlights on'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

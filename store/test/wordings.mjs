@@ -898,6 +898,7 @@ Y_B3 | changes camera | spaceship_view/v_view_cycle_fwd
 Y_B4 | makes the ship stop | spaceship_movement/v_space_brake
 Y_B5 | unlocks the doors | spaceship_general/v_unlock_all_doors
 Y_B6 | enables decoupled mode | spaceship_movement/v_ifcs_vector_decoupling_on
+Y_B7 | turns on the headlights | lights_controller/v_lights_on
 `) },
   { kit: 'vp-hotas', about: 'VIRPIL HOTAS, a pilot who adds a remark after a dash or a colon on when to use each', rows: rows(`
 S_B1 | G-safe toggle - avoid blackout | spaceship_movement/v_ifcs_toggle_gforce_safety

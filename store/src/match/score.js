@@ -76,6 +76,15 @@ export function matchTables(DATA) {
       if (!own) own = Object.assign({}, an.senses);
       var bare = Object.assign({}, an.senses), copied = false;
       for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
+      // The game's label that names the other end than the action's name
+      // ("Headlights (Enable)" of the headlights off) is the game's slip:
+      // it is read with the name's sense and names nothing.
+      for (sn in own) {
+        if (t === texts.length - 1 && choices[c].game && an.senses[sn] !== own[sn] && an.senses[sn] !== 't' && own[sn] !== 't') {
+          an.senses[sn] = own[sn];
+          an.canon = '';
+        }
+      }
       packed.push(packText(an));
       if (!an.words.length) bareSenses = true;
       for (var k = 0; k < an.words.length; k++) if (ownWords.indexOf(an.words[k]) < 0) ownWords.push(an.words[k]);
