@@ -149,6 +149,10 @@ const CASES = [
   ['S_A', 'Trim - release', 'guess', 'Throttle: Release trim'],
   // the game labels the headlights off "Headlights (Enable)": the name's sense holds
   ['S_A', 'turn on headlights', 'guess', 'Systems: Headlights on'],
+  // "one" is a number only after a word the actions number ("pin one"); "the next one" is the thing
+  ['S_A', 'target the next hostile one', 'guess', 'Targeting: Next hostile'],
+  ['S_A', 'next one hostile', 'guess', 'Targeting: Next hostile'],
+  ['S_A', 'pin one', 'exact', 'Targeting: Pin index 1'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

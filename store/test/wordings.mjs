@@ -899,6 +899,9 @@ Y_B4 | makes the ship stop | spaceship_movement/v_space_brake
 Y_B5 | unlocks the doors | spaceship_general/v_unlock_all_doors
 Y_B6 | enables decoupled mode | spaceship_movement/v_ifcs_vector_decoupling_on
 Y_B7 | turns on the headlights | lights_controller/v_lights_on
+Y_B8 | targets the next hostile one | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+Y_B15 | previous one hostile | spaceship_targeting_advanced/v_target_cycle_hostile_back
+Y_B16 | mining module one | spaceship_mining/v_mining_use_consumable1
 `) },
   { kit: 'vp-hotas', about: 'VIRPIL HOTAS, a pilot who adds a remark after a dash or a colon on when to use each', rows: rows(`
 S_B1 | G-safe toggle - avoid blackout | spaceship_movement/v_ifcs_toggle_gforce_safety

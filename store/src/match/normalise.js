@@ -505,7 +505,10 @@ export function makeReader(words) {
       // "turn ... on" is "on"; but a wording of small words only keeps them.
       // "group one" is a number; "the one I'm aiming at" is not.
       var kept = list.filter(function (w, at) {
-        var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]];
+        var counted = NUMBERS[w] && at > 0 && !FILLER[list[at - 1]] && !STOP[list[at - 1]] &&
+          // "the next one", "hostile one": "one" after a word the actions
+          // never number is the thing itself.
+          (w !== 'one' || !numberedSet || numberedSet[baseOf(list[at - 1])] || numberedSet[GLOSSARY[list[at - 1]]]);
         // A part of the device among the words ("twist yaw") says where, not what.
         var part = DEVICE_PARTS[w] && !known[w] && !lemma[w];
         if (part) out.device = true;
@@ -689,7 +692,15 @@ export function makeReader(words) {
     return !!(table && table['=' + w] && !STOP[w] && w.length > 2);
   }
 
-  return { analyse: analyse, learn: learn, languageOf: languageOf };
+  // The words the actions write a number after ("group", "pin", "module").
+  var numberedSet = null;
+  function numbered(list) {
+    numberedSet = {};
+    for (var i = 0; i < list.length; i++) numberedSet[list[i]] = true;
+    memo = {};
+  }
+
+  return { analyse: analyse, learn: learn, languageOf: languageOf, numbered: numbered };
 }
 
 // A wording's verb of motion put as the motion it makes along the

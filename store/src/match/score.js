@@ -175,7 +175,7 @@ export function makeMatcher(DATA, TABLES) {
     for (c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
     reader = makeReader(DATA.words);
     var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), wordLines = tables.words.split('\n');
-    var c, t, w, n = 0;
+    var c, t, w, n = 0, numberedWords = [];
     reader.learn(tables.vocab.split(' '));
     function note(table, key, entry) {
       if (!key) return;
@@ -210,7 +210,12 @@ export function makeMatcher(DATA, TABLES) {
       entry.words = entry.words.replace(/^!/, '').split(' ').filter(Boolean);
       for (var k = 0; k < entry.words.length; k++) df[entry.words[k]] = (df[entry.words[k]] || 0) + 1;
       index.push(entry);
+      for (t = 0; t < packed.length; t++) {
+        var canonWords = packed[t].split('/')[0].split(' ');
+        for (k = 1; k < canonWords.length; k++) if (/^\d+$/.test(canonWords[k]) && !/^\d+$/.test(canonWords[k - 1])) numberedWords.push(canonWords[k - 1]);
+      }
     }
+    reader.numbered(numberedWords);
     // An action of another setting also answers to the wordings of the one
     // it is like; the form's setting then tells them apart.
     for (c = 0; c < index.length; c++) entryOf[index[c].choice.label] = index[c];
