@@ -153,6 +153,9 @@ const CASES = [
   ['S_A', 'target the next hostile one', 'guess', 'Targeting: Next hostile'],
   ['S_A', 'next one hostile', 'guess', 'Targeting: Next hostile'],
   ['S_A', 'pin one', 'exact', 'Targeting: Pin index 1'],
+  // a switching verb of a name that nothing answers with the other end ("Deploy noise") is only its verb
+  ['S_A', 'noise launch', 'guess', 'Defense: Deploy noise'],
+  ['S_A', 'countermeasure noise', 'unmatched', ''],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

@@ -902,6 +902,8 @@ Y_B7 | turns on the headlights | lights_controller/v_lights_on
 Y_B8 | targets the next hostile one | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
 Y_B15 | previous one hostile | spaceship_targeting_advanced/v_target_cycle_hostile_back
 Y_B16 | mining module one | spaceship_mining/v_mining_use_consumable1
+Y_B17 | launch noise | spaceship_defensive/v_weapon_countermeasure_noise_launch
+Y_B18 | countermeasures: noise | spaceship_defensive/v_weapon_countermeasure_noise_launch,?
 `) },
   { kit: 'vp-hotas', about: 'VIRPIL HOTAS, a pilot who adds a remark after a dash or a colon on when to use each', rows: rows(`
 S_B1 | G-safe toggle - avoid blackout | spaceship_movement/v_ifcs_toggle_gforce_safety

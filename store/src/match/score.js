@@ -242,6 +242,33 @@ export function makeMatcher(DATA, TABLES) {
       }
     }
     total = index.length;
+    idleSenses();
+  }
+
+  // A sense of an action's name that no action of the same words and
+  // setting answers with another ("Deploy noise": nothing retracts the
+  // noise) is its verb, not one of two ends: a wording without it loses
+  // nothing ("noise", "launch noise").
+  function idleSenses() {
+    var groups = {}, firsts = [], i, cls;
+    for (i = 0; i < index.length; i++) {
+      var first = unpackText(index[i].packed.split('|')[0]);
+      firsts.push(first);
+      var g = (index[i].choice.ctx || '') + ':' + first.words.slice().sort().join(' ');
+      (groups[g] = groups[g] || []).push(i);
+    }
+    for (var g2 in groups) {
+      var list = groups[g2];
+      for (i = 0; i < list.length; i++) {
+        var own = firsts[list[i]].senses;
+        for (cls in own) {
+          if (!/^(sw|oc)$/.test(cls) || own[cls] === 't') continue;
+          var twin = false;
+          for (var j = 0; j < list.length && !twin; j++) if (j !== i && firsts[list[j]].senses[cls] !== own[cls]) twin = true;
+          if (!twin) (index[list[i]].idle = index[list[i]].idle || {})[cls] = own[cls];
+        }
+      }
+    }
   }
 
   // An entry's texts as read, its own then those of the action it is like.
@@ -258,6 +285,7 @@ export function makeMatcher(DATA, TABLES) {
       if (!an.bare) w++;
       an.key = compact(all[w]);
       an.at = w;
+      if (entry.idle) an.idle = entry.idle;
       // The group's words (the "Weapons" of "Weapons: Cycle aim mode")
       // say which menu, not what the action does.
       if (w === 1 && !an.bare) {
@@ -309,7 +337,15 @@ export function makeMatcher(DATA, TABLES) {
       if (typed.nums) return 0;
     }
     // Words of sense alone ("up") are read as written.
-    var senses = senseAgreement(typed.senses, key.senses, !typed.toks.length);
+    var keySenses = key.senses;
+    if (key.idle) {
+      for (var cls in key.idle) {
+        if (typed.senses[cls] !== undefined || keySenses[cls] !== key.idle[cls]) continue;
+        if (keySenses === key.senses) keySenses = Object.assign({}, key.senses);
+        delete keySenses[cls];
+      }
+    }
+    var senses = senseAgreement(typed.senses, keySenses, !typed.toks.length);
     if (!senses || key.bare && senses[1]) return 0;
     var num = 0, den = 0, used = [], last = -1, i, j, k;
     for (i = 0; i < typed.toks.length; i++) {
