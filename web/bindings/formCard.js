@@ -4,7 +4,7 @@
 import { HAS_API } from '../api/run.js';
 import { hostSystem } from '../api/system.js';
 import { call, esc, say } from '../api/call.js';
-import { pdfLib, readFields, startGenerators, whichKit } from './loaders.js';
+import { formReader, readFields, startGenerators, whichKit } from './loaders.js';
 import { choose, conflictText, countRows, kindsOf, misfit, misfitText, optionText, optionsFor, profileBase, shown, stateOf, summaryText, tagOf } from './review.js';
 import { hasPdfHeader } from './pdf-header.js';
 import { chartFileName, showChart } from '../chart/chart-view.js';
@@ -175,7 +175,7 @@ async function handleFile(file) {
   try {
     // pdf-lib is asked for before the generators: the form is read with it
     // while they come.
-    const reader = pdfLib();
+    const reader = formReader();
     reader.catch(() => { /* said below */ });
     startGenerators();
     const bytes = await file.arrayBuffer();
@@ -323,7 +323,7 @@ async function openFolder() {
 // The scripts a form needs start loading as soon as one is on its way: a
 // file dragged over the drop zone, or the file chooser opened.
 function warmUp() {
-  pdfLib().catch(() => { /* said when a form is read */ });
+  formReader().catch(() => { /* said when a form is read */ });
   startGenerators();
 }
 

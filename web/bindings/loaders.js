@@ -75,10 +75,11 @@ export function generator(kit) {
   return pending;
 }
 
-// Field name to the text read from it, for every box of the PDF's form.
-// Encrypted files are read anyway; the document is not changed.
-export async function readFields(bytes) {
-  const lib = await pdfLib();
+// Field name to the text read from it, for every box of the PDF's form,
+// with pdf-lib `lib` and `valueOf` (fieldValue). Encrypted files are read
+// anyway; the document is not changed. Self-contained: the form reader's
+// worker runs its source too.
+async function valuesOf(lib, bytes, valueOf) {
   // parseSpeed: pdf-lib otherwise yields to the event loop every 100
   // objects, which triples the time a form takes to read.
   const doc = await lib.PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false, parseSpeed: lib.ParseSpeeds.Fastest });
@@ -86,9 +87,92 @@ export async function readFields(bytes) {
   for (const field of doc.getForm().getFields()) {
     let name;
     try { name = field.getName(); } catch (e) { continue; }
-    values[name] = fieldValue(field);
+    values[name] = valueOf(field);
   }
   return values;
+}
+
+// In the app a dropped form is read in a worker: pdf-lib is compiled and
+// run and the file parsed there, while the page's own thread takes the
+// generators as they arrive. The page's copy of pdf-lib (pdfLib) is then
+// only loaded to fill forms in. The worker is given pdf-lib's bytes,
+// fetched by the page ahead of the generators.
+const READER_SOURCE = 'let lib = null;\n' +
+  'const valuesOf = ' + valuesOf.toString() + ';\n' +
+  'const fieldValue = ' + fieldValue.toString() + ';\n' +
+  'onmessage = async (e) => {\n' +
+  '  const m = e.data;\n' +
+  '  if (m.lib !== undefined) {\n' +
+  '    try { (0, eval)(new TextDecoder().decode(m.lib)); lib = self.PDFLib || null; } catch (err) { lib = null; }\n' +
+  '    postMessage({ ready: !!lib });\n' +
+  '    return;\n' +
+  '  }\n' +
+  '  try { postMessage({ id: m.id, values: await valuesOf(lib, m.bytes, fieldValue) }); }\n' +
+  '  catch (err) { postMessage({ id: m.id, error: (err && err.message) || \'\' }); }\n' +
+  '};\n';
+
+let reader = null;
+
+function startReader() {
+  let worker;
+  try {
+    worker = new Worker(URL.createObjectURL(new Blob([READER_SOURCE], { type: 'text/javascript' })));
+  } catch (e) {
+    return null;
+  }
+  const r = { worker, pending: new Map(), next: 1 };
+  r.ready = new Promise((resolve, reject) => {
+    worker.onmessage = (e) => {
+      const m = e.data;
+      if (m.ready !== undefined) {
+        if (m.ready) resolve();
+        else reject(new Error('missing'));
+        return;
+      }
+      const waiting = r.pending.get(m.id);
+      if (!waiting) return;
+      r.pending.delete(m.id);
+      if (m.error !== undefined) waiting.reject(new Error(m.error));
+      else waiting.resolve(m.values);
+    };
+    worker.onerror = () => {
+      reject(new Error('missing'));
+      for (const waiting of r.pending.values()) waiting.reject(new Error(''));
+      r.pending.clear();
+    };
+    // the bytes are handed over as they came: the worker decodes them
+    fetch(PDF_LIB_APP, { priority: 'high' })
+      .then((res) => (res.ok ? res.arrayBuffer() : Promise.reject(new Error('missing'))))
+      .then((lib) => worker.postMessage({ lib }, [lib]), reject);
+  });
+  r.ready.catch(() => {
+    worker.terminate();
+    if (reader === r) reader = null;
+  });
+  return r;
+}
+
+// Resolves once the form can be read; fails in the player's words when the
+// PDF reader cannot load.
+export function formReader() {
+  if (!HAS_API) return pdfLib();
+  if (!reader) reader = startReader();
+  if (!reader) return pdfLib();
+  return reader.ready.catch(() => {
+    throw new Error("The PDF reader couldn't load. The browser version needs an internet connection for it; the Windows app has it built in.");
+  });
+}
+
+// Field name to the text read from it, for every box of the PDF's form.
+export async function readFields(bytes) {
+  await formReader();
+  const r = reader;
+  if (!HAS_API || !r) return valuesOf(await pdfLib(), bytes, fieldValue);
+  return new Promise((resolve, reject) => {
+    const id = r.next++;
+    r.pending.set(id, { resolve, reject });
+    r.worker.postMessage({ id, bytes });
+  });
 }
 
 // Starts every kit's generator load that is not done or under way; whichKit
