@@ -57,7 +57,7 @@ var CLEAR = 'Clear (no action)';
 // of senses alone).
 export function matchTables(DATA) {
   var choices = DATA.choices, reader = makeReader(DATA.words);
-  var c, t, words = [], vocab = [], had = {}, lines = [], wordLines = [];
+  var c, t, words = [], vocab = [], had = {}, lines = [], wordLines = [], numbered = {}, firsts = [];
   for (c = 0; c < choices.length; c++) {
     if (!choices[c].action) continue;
     var all = textsOf(choices[c]).all;
@@ -73,7 +73,12 @@ export function matchTables(DATA) {
       // the forward one.
       var an = reader.analyse(unlocked(texts[t]), true).variants[0];
       an.words = an.toks.map(function (tok) { return tok.w; });
-      if (!own) own = Object.assign({}, an.senses);
+      if (!own) {
+        own = Object.assign({}, an.senses);
+        firsts.push({ words: an.words.slice().sort().join(' '), senses: own, ctx: choices[c].ctx || '' });
+      }
+      var canonWords = an.canon.split(' ');
+      for (var cw = 1; cw < canonWords.length; cw++) if (/^\d+$/.test(canonWords[cw]) && !/^\d+$/.test(canonWords[cw - 1])) numbered[canonWords[cw - 1]] = 1;
       var bare = Object.assign({}, an.senses), copied = false;
       for (var sn in own) if (an.senses[sn] === undefined) { an.senses[sn] = own[sn]; copied = true; }
       // The game's label that names the other end than the action's name
@@ -97,7 +102,28 @@ export function matchTables(DATA) {
     lines.push(packed.join('|'));
     wordLines.push((bareSenses ? '!' : '') + ownWords.join(' '));
   }
-  return { vocab: vocab.join(' '), texts: lines.join('\n'), words: wordLines.join('\n') };
+  return { vocab: vocab.join(' '), texts: lines.join('\n'), words: wordLines.join('\n'), numbered: Object.keys(numbered).join(' '),
+    idle: idleSenses(firsts).join(' ') };
+}
+
+// A sense of an action's name that no action of the same words and
+// setting answers with another ("Deploy noise": nothing retracts the
+// noise) is its verb, not one of two ends: a wording without it loses
+// nothing ("noise", "launch noise"). As "action:class=value", the action
+// by its place among the actions.
+function idleSenses(firsts) {
+  var groups = {}, out = [], i, j, cls;
+  for (i = 0; i < firsts.length; i++) (groups[firsts[i].ctx + ':' + firsts[i].words] = groups[firsts[i].ctx + ':' + firsts[i].words] || []).push(i);
+  for (i = 0; i < firsts.length; i++) {
+    var own = firsts[i].senses, list = groups[firsts[i].ctx + ':' + firsts[i].words];
+    for (cls in own) {
+      if (!/^(sw|oc)$/.test(cls) || own[cls] === 't') continue;
+      var twin = false;
+      for (j = 0; j < list.length && !twin; j++) if (list[j] !== i && firsts[list[j]].senses[cls] !== own[cls]) twin = true;
+      if (!twin) out.push(i + ':' + cls + '=' + own[cls]);
+    }
+  }
+  return out;
 }
 
 // An action's text as read, as one line of the tables, and back: its
@@ -175,7 +201,7 @@ export function makeMatcher(DATA, TABLES) {
     for (c = 0; c < choices.length; c++) byLabel[choices[c].label] = choices[c];
     reader = makeReader(DATA.words);
     var tables = TABLES || matchTables(DATA), lines = tables.texts.split('\n'), wordLines = tables.words.split('\n');
-    var c, t, w, n = 0, numberedWords = [];
+    var c, t, w, n = 0;
     reader.learn(tables.vocab.split(' '));
     function note(table, key, entry) {
       if (!key) return;
@@ -210,12 +236,14 @@ export function makeMatcher(DATA, TABLES) {
       entry.words = entry.words.replace(/^!/, '').split(' ').filter(Boolean);
       for (var k = 0; k < entry.words.length; k++) df[entry.words[k]] = (df[entry.words[k]] || 0) + 1;
       index.push(entry);
-      for (t = 0; t < packed.length; t++) {
-        var canonWords = packed[t].split('/')[0].split(' ');
-        for (k = 1; k < canonWords.length; k++) if (/^\d+$/.test(canonWords[k]) && !/^\d+$/.test(canonWords[k - 1])) numberedWords.push(canonWords[k - 1]);
-      }
     }
-    reader.numbered(numberedWords);
+    reader.numbered(tables.numbered.split(' '));
+    var idle = tables.idle ? tables.idle.split(' ') : [];
+    for (t = 0; t < idle.length; t++) {
+      var at = idle[t].indexOf(':'), eq = idle[t].indexOf('=');
+      var one = index[Number(idle[t].slice(0, at))];
+      (one.idle = one.idle || {})[idle[t].slice(at + 1, eq)] = idle[t].slice(eq + 1);
+    }
     // An action of another setting also answers to the wordings of the one
     // it is like; the form's setting then tells them apart.
     for (c = 0; c < index.length; c++) entryOf[index[c].choice.label] = index[c];
@@ -242,33 +270,6 @@ export function makeMatcher(DATA, TABLES) {
       }
     }
     total = index.length;
-    idleSenses();
-  }
-
-  // A sense of an action's name that no action of the same words and
-  // setting answers with another ("Deploy noise": nothing retracts the
-  // noise) is its verb, not one of two ends: a wording without it loses
-  // nothing ("noise", "launch noise").
-  function idleSenses() {
-    var groups = {}, firsts = [], i, cls;
-    for (i = 0; i < index.length; i++) {
-      var first = unpackText(index[i].packed.split('|')[0]);
-      firsts.push(first);
-      var g = (index[i].choice.ctx || '') + ':' + first.words.slice().sort().join(' ');
-      (groups[g] = groups[g] || []).push(i);
-    }
-    for (var g2 in groups) {
-      var list = groups[g2];
-      for (i = 0; i < list.length; i++) {
-        var own = firsts[list[i]].senses;
-        for (cls in own) {
-          if (!/^(sw|oc)$/.test(cls) || own[cls] === 't') continue;
-          var twin = false;
-          for (var j = 0; j < list.length && !twin; j++) if (j !== i && firsts[list[j]].senses[cls] !== own[cls]) twin = true;
-          if (!twin) (index[list[i]].idle = index[list[i]].idle || {})[cls] = own[cls];
-        }
-      }
-    }
   }
 
   // An entry's texts as read, its own then those of the action it is like.
