@@ -17,6 +17,12 @@ test('hints: device words are dropped, a setting is kept, other words are read w
     ['Cycle Lock - Hostiles - Back', 'Cycle Lock Hostiles Back', '', false],
     // nothing but device words: the text means itself
     ['twist', 'twist', '', false],
+    // a modifier held with the control, in brackets, after a colon or joined by "+"
+    ['fire missiles [mod]', 'fire missiles', '', false],
+    ['shift: next hostile', 'next hostile', '', false],
+    ['shift + fire missiles', 'fire missiles', '', false],
+    ['scan + modifier', 'scan', '', false],
+    ['power +', 'power +', '', false],
   ];
   for (const [typed, main, setting, hinted] of cases) {
     const h = splitHints(typed);

@@ -156,6 +156,9 @@ const CASES = [
   // a switching verb of a name that nothing answers with the other end ("Deploy noise") is only its verb
   ['S_A', 'noise launch', 'guess', 'Defense: Deploy noise'],
   ['S_A', 'countermeasure noise', 'unmatched', ''],
+  // a modifier held with the control says where, not which: "scan" stays a feature's guess
+  ['S_A', 'shift + fire missiles', 'exact', 'Missiles: Launch missiles'],
+  ['S_A', 'mod: scan', 'guess', 'Scanning: Scan target'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

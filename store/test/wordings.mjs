@@ -916,5 +916,9 @@ S_B7 | Decoupled - drifting | spaceship_movement/v_ifcs_vector_decoupling_toggle
 S_B8 | Mobiglas - menu | spaceship_hud/mobiglas
 S_B9 | Gear - before landing | spaceship_movement/v_toggle_landing_system
 S_B10 | Pin target - for later | spaceship_targeting/v_target_pin_selected
+S_B11 | shift + fire missiles | spaceship_missiles/v_weapon_launch_missile
+S_B12 | mod: next hostile | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
+S_B13 | ping + modifier | spaceship_radar/v_invoke_ping
+S_B14 | decoys [shift] | spaceship_defensive/v_weapon_countermeasure_decoy_launch
 `) },
 ];

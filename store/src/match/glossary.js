@@ -104,6 +104,8 @@ export var DEVICE_WORDS = {
   scroll: 1, castle: 1, china: 1, coolie: 1, toe: 1, toes: 1, heel: 1, encoder: 1, slew: 1, cursor: 1, nub: 1, cover: 1,
   guarded: 1, knuckle: 1, palm: 1, rocker: 1, sw: 1, tgl1: 1, hat1: 1, hat2: 1, pov1: 1, rx: 1, ry: 1, rz: 1, stick1: 1,
   lever1: 1, hosas: 1, hotas: 1, pad: 1, gamepad: 1, controller: 1, yoke: 1, tab: 1, under: 1, near: 1, inner: 1, outer: 1,
+  // a modifier held with the button
+  modifier: 1, mod: 1, shift: 1, shifted: 1, alt: 1, ctrl: 1, chord: 1, combo: 1,
 };
 // Words of a note about how a control is pressed ("double tap", "long
 // press") or about the player ("my fav", "important"): after a dash they

@@ -158,7 +158,7 @@ function senseOf(word) {
 // action has, after a dash or a colon, is as one in brackets).
 export function splitHints(text, placed) {
   var hints = [];
-  var main = String(text == null ? '' : text).replace(/\(([^)]*)\)?|\[([^\]]*)\]?/g, function (m, a, b) {
+  var main = unchorded(text).replace(/\(([^)]*)\)?|\[([^\]]*)\]?/g, function (m, a, b) {
     hints.push(a != null ? a : b || '');
     return ' ';
   });
@@ -189,6 +189,13 @@ export function splitHints(text, placed) {
   var lead = !bracketed && core.length > 1;
   return { main: content.join(' '), core: bracketed ? core.join(' ') : lead ? core[0] : '', rest: lead ? core.slice(1).join(' ') : '',
     setting: setting, hinted: bracketed || settings.length > 0, dropped: devices };
+}
+
+// "shift + fire missiles", "fire missiles + mod": a modifier or a button
+// held with the control, joined by "+", is a note of where, as in brackets.
+export function unchorded(text) {
+  var held = function (m, a) { return DEVICE_WORDS[fold(a)] ? ' (' + a + ') ' : m; };
+  return String(text == null ? '' : text).replace(/^\s*([A-Za-z0-9]+)\s*\+\s*(?=[A-Za-z])/, held).replace(/\s\+\s*([A-Za-z0-9]+)\s*$/, held);
 }
 
 // Whether a part is a note of how the control is pressed or of what the

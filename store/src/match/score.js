@@ -11,8 +11,8 @@
 //   form's setting taken into account.
 // - Otherwise the player picks: a wrong "exact" is worse than a question.
 import { fits } from '../choice.js';
-import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS, STOP, GLOSSARY, FEATURES, BOTH_ENDS } from './glossary.js';
-import { makeReader, plainWords, compact, oneEnd, senseAgreement } from './normalise.js';
+import { UNBOUND_TEXTS, CLEAR_TEXTS, CLEAR_MARKS, SENSES, POINTERS, STOP, GLOSSARY, FEATURES, BOTH_ENDS, DEVICE_WORDS } from './glossary.js';
+import { makeReader, plainWords, compact, oneEnd, senseAgreement, unchorded } from './normalise.js';
 
 // A wording must reach this score to be offered as a guess, and beat the
 // next different action by this margin; otherwise the player picks.
@@ -730,9 +730,10 @@ export function makeMatcher(DATA, TABLES) {
   // actions ("QT", "CM", "power"), with no word of sense or number that
   // says which: then it is never an exact match.
   function featureOnly(text) {
-    var list = plainWords(text).replace(/\//g, ' ').split(' '), n = 0;
+    var list = plainWords(unchorded(text)).replace(/\//g, ' ').split(' '), n = 0;
     for (var i = 0; i < list.length; i++) {
-      if (!list[i] || STOP[list[i]]) continue;
+      // (Where the control is, or the modifier held with it, says nothing of which.)
+      if (!list[i] || STOP[list[i]] || DEVICE_WORDS[list[i]] && !FEATURES[list[i]] && !SENSES[list[i]]) continue;
       var read = (GLOSSARY[list[i]] || list[i]).split(' ');
       for (var j = 0; j < read.length; j++) {
         if (!FEATURES[read[j]]) return false;
