@@ -144,6 +144,8 @@ const CASES = [
   // a remark in words no action has, after a dash or a colon, is a note: the words before it are read alone too
   ['S_A', 'Boost: for escapes', 'guess', 'Flight: Boost'],
   ['S_A', 'Look behind - check six', 'guess', 'View: Look behind'],
+  ['S_A', 'Boost - when in trouble', 'guess', 'Flight: Boost'],
+  ['S_A', 'Zoom - in', 'exact', 'View: Zoom in'],
   // the words before a dash, read alone, give an action only when what follows adds to it
   ['S_A', 'Gear - before landing', 'guess', 'Flight: Landing gear toggle'],
   ['S_A', 'Trim - release', 'guess', 'Throttle: Release trim'],

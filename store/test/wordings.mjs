@@ -920,5 +920,6 @@ S_B11 | shift + fire missiles | spaceship_missiles/v_weapon_launch_missile
 S_B12 | mod: next hostile | spaceship_targeting_advanced/v_target_cycle_hostile_fwd
 S_B13 | ping + modifier | spaceship_radar/v_invoke_ping
 S_B14 | decoys [shift] | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_B15 | Spacebrake - when in a pinch | spaceship_movement/v_space_brake
 `) },
 ];

@@ -218,6 +218,8 @@ function remarkOnly(part, placed) {
   for (var i = 0; i < list.length; i++) {
     var w = list[i];
     if (!w || STOP[w] || FILLER[w] || NOTE_WORDS[w] || DEVICE_WORDS[w] && !SENSES[w]) continue;
+    // "in trouble", "out of combat": "in" and "out" before words are small words.
+    if ((w === 'in' || w === 'out') && i < list.length - 1) continue;
     if (SENSES[w] || NUMBERS[w] || /^\d+$/.test(w) || SETTING_WORDS[w] || INVERT_WORDS[w] || placed(w)) return false;
     other++;
   }
