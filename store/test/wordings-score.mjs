@@ -4,8 +4,8 @@
 // Asked: a question where an action was meant. Wrong: any other action.
 //
 // Our own set (`wordings.mjs`), whose misses are printed line by line, and
-// six of players' wordings (`wordings-players.mjs`, `wordings-players-2.mjs`
-// to `wordings-players-6.mjs`), each written by someone who never saw the
+// seven of players' wordings (`wordings-players.mjs`, `wordings-players-2.mjs`
+// to `wordings-players-7.mjs`), each written by someone who never saw the
 // matcher. Those are kept for measuring only: their figures are printed,
 // never their lines, so that nobody tunes the matcher to them.
 //
@@ -16,6 +16,7 @@
 //   node store/test/wordings-score.mjs players4   the fourth players' set only
 //   node store/test/wordings-score.mjs players5   the fifth players' set only
 //   node store/test/wordings-score.mjs players6   the sixth players' set only
+//   node store/test/wordings-score.mjs players7   the seventh players' set only
 import { loadGenerator } from './helpers.mjs';
 import { CLEAR } from '../src/kitdata.js';
 import { WORDINGS } from './wordings.mjs';
@@ -25,6 +26,7 @@ import { PLAYER_WORDINGS_3 } from './wordings-players-3.mjs';
 import { PLAYER_WORDINGS_4 } from './wordings-players-4.mjs';
 import { PLAYER_WORDINGS_5 } from './wordings-players-5.mjs';
 import { PLAYER_WORDINGS_6 } from './wordings-players-6.mjs';
+import { PLAYER_WORDINGS_7 } from './wordings-players-7.mjs';
 
 const gens = {};
 const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
@@ -118,6 +120,9 @@ export function scorePlayers5() {
 export function scorePlayers6() {
   return scoreSet(PLAYER_WORDINGS_6);
 }
+export function scorePlayers7() {
+  return scoreSet(PLAYER_WORDINGS_7);
+}
 export function playerFigures(s, title = "players' wordings (held out)") {
   const lines = [`${title}: ${s.total} in ${s.forms} forms`, summary(s)];
   for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
@@ -140,6 +145,8 @@ if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
     console.log(playerFigures(scorePlayers5(), "fifth players' wordings (held out)"));
   } else if (process.argv[2] === 'players6') {
     console.log(playerFigures(scorePlayers6(), "sixth players' wordings (held out)"));
+  } else if (process.argv[2] === 'players7') {
+    console.log(playerFigures(scorePlayers7(), "seventh players' wordings (held out)"));
   } else {
     if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
     console.log(playerFigures(scorePlayers()));
