@@ -161,6 +161,9 @@ const CASES = [
   // a modifier held with the control says where, not which: "scan" stays a feature's guess
   ['S_A', 'shift + fire missiles', 'exact', 'Missiles: Launch missiles'],
   ['S_A', 'mod: scan', 'guess', 'Scanning: Scan target'],
+  // a kind of a thing an action names ("chair": a seat; "cannon": a gun) is that thing, never exact
+  ['S_A', 'leave the chair', 'guess', 'Systems: Exit seat'],
+  ['S_A', 'fire the cannons', 'guess', 'Weapons: Fire guns group 1'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

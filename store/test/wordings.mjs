@@ -922,4 +922,10 @@ S_B13 | ping + modifier | spaceship_radar/v_invoke_ping
 S_B14 | decoys [shift] | spaceship_defensive/v_weapon_countermeasure_decoy_launch
 S_B15 | Spacebrake - when in a pinch | spaceship_movement/v_space_brake
 `) },
+  { kit: 'solr4', about: 'SOL-R 4, a pilot who says in everyday words what each control does', rows: rows(`
+S_B1 | leave the chair | seat_general/v_emergency_exit
+S_B2 | fire the cannons | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B3 | jettison the load | spaceship_mining/v_jettison_volatile_cargo
+S_B4 | use the headlamp | lights_controller/v_lights
+`) },
 ];

@@ -6,7 +6,9 @@
 //   "missile", "targeting" -> "target"), from an English lemmatizer;
 // - syn: words a player may write for a word of the actions' texts, from
 //   WordNet: words of the same sense ("halt" -> "stop") at weight 2, words
-//   of a wider sense ("stop" -> "brake": to brake is to stop) at weight 1;
+//   of a wider sense ("stop" -> "brake": to brake is to stop) at weight 1,
+//   and words whose commonest sense is a kind of the thing ("chair" ->
+//   "seat", "cannon" -> "gun") marked k;
 // - foreign: our own vocabulary of other languages (languages.js),
 //   each word also under its stem (Snowball), which the matcher finds
 //   again by taking endings off a typed word;
@@ -19,7 +21,7 @@ import lemmatizer from 'wink-lemmatizer';
 import snowball from 'snowball-stemmers';
 import { senses, linked, lemmas, common } from './wordnet.js';
 import { LANGUAGES } from './languages.js';
-import { GLOSSARY, SENSES, STOP, FILLER, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS } from './glossary.js';
+import { GLOSSARY, SENSES, STOP, FILLER, ENDINGS, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS } from './glossary.js';
 import { fold, slipLimit, editDistance, clippedFrom } from './normalise.js';
 
 // Snowball has no Polish: its words stand as written, endings taken off
@@ -28,6 +30,40 @@ const STEMMERS = { de: 'german', fr: 'french', es: 'spanish', it: 'italian', pt:
 // A word of WordNet that stands for more actions' words than this says
 // too little to be worth a place.
 const MOST_TARGETS = 3;
+
+// How a word of the table is related to the action's word, each weighed
+// by the matcher: 2 the same sense, 1 a wider sense ("stop" for brake),
+// k a kind of the thing ("chair" for seat).
+const KIND = 'k';
+const RANK = { 2: 3, 1: 1, k: 2 };
+const MOST_KINDS = 20;
+const KIND_SENSES = 4;
+
+// Words in common use whose commonest sense is a kind of a thing named by
+// one of the actions' words: WordNet's hypernyms of a word's first sense,
+// as word -> the actions' words.
+function kindsOf(vocab) {
+  const out = new Map();
+  for (const pos of ['n', 'v']) {
+    for (const raw of lemmas(pos)) {
+      if (!/^[a-z]{3,}$/.test(raw) || vocab.has(raw) || reserved(raw) || !common(raw)) continue;
+      for (const sense of senses(raw, pos).slice(0, 1)) {
+        for (const wider of linked(sense, ['@', '@i'])) {
+          // A sense of many kinds ("change", "person") says too little.
+          if (wider.pointers.filter((p) => p.symbol === '~' || p.symbol === '~i').length > MOST_KINDS) continue;
+          for (const w of wider.words) {
+            if (!vocab.has(w) || reserved(w)) continue;
+            // Only a sense of the action's word in common use ("seat" the
+            // furniture, not "head" the chief).
+            if (!senses(w, pos).slice(0, KIND_SENSES).some((s) => s.offset === wider.offset)) continue;
+            (out.get(raw) || out.set(raw, new Set()).get(raw)).add(w);
+          }
+        }
+      }
+    }
+  }
+  return out;
+}
 
 // The base form of an English word of the actions' texts, or the word.
 export function lemmaOf(word) {
@@ -64,7 +100,7 @@ export function buildLexicon(texts) {
   const offer = (word, target, weight) => {
     if (!/^[a-z]{3,}$/.test(word) || vocab.has(word) || vocab.has(lemmaOf(word)) || reserved(word)) return;
     const entry = found.get(word) || new Map();
-    if ((entry.get(target) || 0) < weight) entry.set(target, weight);
+    if (!entry.has(target) || RANK[entry.get(target)] < RANK[weight]) entry.set(target, weight);
     found.set(word, entry);
   };
   for (const w of vocab) {
@@ -76,12 +112,21 @@ export function buildLexicon(texts) {
       }
     }
   }
+  // A player's word whose commonest senses are a kind of a thing the
+  // actions name ("chair": a chair is a kind of seat; "cannon": a gun).
+  // (A word of our own vocabulary of another language stays that word,
+  // also as the matcher takes an English ending off it: "lancer" is to
+  // launch, not a lance.)
+  const foreign = foreignTables();
+  const abroad = new Set();
+  for (const table of Object.values(foreign)) for (const key of Object.keys(table.words)) for (const w of englishBases(key.replace(/^=/, ''))) abroad.add(w);
+  for (const [word, targets] of kindsOf(vocab)) if (!abroad.has(word)) for (const t of targets) offer(word, t, KIND);
   const syn = {};
   for (const [word, targets] of [...found].sort((a, b) => (a[0] < b[0] ? -1 : 1))) {
     if (targets.size > MOST_TARGETS) continue;
-    syn[word] = [...targets].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).map(([t, n]) => t + n).join(' ');
+    syn[word] = [...targets].sort((a, b) => RANK[b[1]] - RANK[a[1]] || (a[0] < b[0] ? -1 : 1)).map(([t, n]) => t + n).join(' ');
   }
-  return { lemma, syn, derived: derivedForms(vocab), foreign: foreignTables(), real: realWords(words, vocab, syn) };
+  return { lemma, syn, derived: derivedForms(vocab), foreign, real: realWords(words, vocab, syn) };
 }
 
 // Verbs written as nouns or gerunds ("deployment", "activation",
@@ -144,6 +189,18 @@ function realWords(words, vocab, syn) {
     }
   }
   return [...out].sort().join(' ');
+}
+
+// A word and what it may be less an English ending, as the matcher tries.
+function englishBases(word) {
+  const out = [word];
+  for (const e of ENDINGS.en) {
+    if (word.length - e.length < 3 || !word.endsWith(e)) continue;
+    const stem = word.slice(0, -e.length);
+    if (e === 'ies') out.push(stem + 'y');
+    else out.push(stem, stem + 'e', stem.replace(/(.)\1$/, '$1'));
+  }
+  return out;
 }
 
 function english(word) {

@@ -16,6 +16,10 @@ import {
 var SURE = 1;
 var SAME_MEANING = 0.8;
 var WIDER_MEANING = 0.65;
+// A kind of the thing an action names ("chair" for seat).
+var KIND_OF = 0.65;
+// The word table's marks of how a word is related to the action's word.
+var RELATED_BY = { 2: SAME_MEANING, 1: WIDER_MEANING, k: KIND_OF };
 // A word of our own vocabulary of another language is the action's word:
 // such a reading is never exact (the form's language, or the word's, keeps
 // it a guess), so it need not also weigh less.
@@ -419,7 +423,7 @@ export function makeReader(words) {
         if (slips.length) { alike = []; out = out.concat(slips); }
       }
       for (var i = 0; i < alike.length; i++) {
-        var weight = alike[i].slice(-1) === '2' ? SAME_MEANING : WIDER_MEANING;
+        var weight = RELATED_BY[alike[i].slice(-1)] || WIDER_MEANING;
         out.push([alike[i].slice(0, -1), weight, 'alike']);
       }
       if (!alike.length) out = out.concat(nearOf(w));
