@@ -164,6 +164,8 @@ const CASES = [
   // a kind of a thing an action names ("chair": a seat; "cannon": a gun) is that thing, never exact
   ['S_A', 'leave the chair', 'guess', 'Systems: Exit seat'],
   ['S_A', 'fire the cannons', 'guess', 'Weapons: Fire guns group 1'],
+  // a doing of the same kind as an action's verb ("dump" and "jettison": both discard) is weaker still
+  ['S_A', 'dump the cargo', 'guess', 'Mining: Jettison cargo'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

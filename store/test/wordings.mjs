@@ -927,5 +927,6 @@ S_B1 | leave the chair | seat_general/v_emergency_exit
 S_B2 | fire the cannons | spaceship_weapons/v_weapon_preset_fire_guns0
 S_B3 | jettison the load | spaceship_mining/v_jettison_volatile_cargo
 S_B4 | use the headlamp | lights_controller/v_lights
+S_B5 | dump the cargo | spaceship_mining/v_jettison_volatile_cargo
 `) },
 ];

@@ -8,7 +8,8 @@
 //   WordNet: words of the same sense ("halt" -> "stop") at weight 2, words
 //   of a wider sense ("stop" -> "brake": to brake is to stop) at weight 1,
 //   and words whose commonest sense is a kind of the thing ("chair" ->
-//   "seat", "cannon" -> "gun") marked k;
+//   "seat", "cannon" -> "gun") marked k, and verbs of the same kind as
+//   an action's verb ("dump" -> "jettison": both discard) marked s;
 // - foreign: our own vocabulary of other languages (languages.js),
 //   each word also under its stem (Snowball), which the matcher finds
 //   again by taking endings off a typed word;
@@ -19,7 +20,7 @@
 //   word ("pad" of "padlock", "big" of "bridge").
 import lemmatizer from 'wink-lemmatizer';
 import snowball from 'snowball-stemmers';
-import { senses, linked, lemmas, common } from './wordnet.js';
+import { senses, linked, lemmas, common, synset } from './wordnet.js';
 import { LANGUAGES } from './languages.js';
 import { GLOSSARY, SENSES, STOP, FILLER, ENDINGS, PAIR_LETTERS, DEVICE_WORDS, SETTING_WORDS, INVERT_WORDS } from './glossary.js';
 import { fold, slipLimit, editDistance, clippedFrom } from './normalise.js';
@@ -33,11 +34,15 @@ const MOST_TARGETS = 3;
 
 // How a word of the table is related to the action's word, each weighed
 // by the matcher: 2 the same sense, 1 a wider sense ("stop" for brake),
-// k a kind of the thing ("chair" for seat).
+// k a kind of the thing ("chair" for seat), s a doing of the same kind
+// ("dump" for jettison).
 const KIND = 'k';
-const RANK = { 2: 3, 1: 1, k: 2 };
+const SIBLING = 's';
+const RANK = { 2: 4, k: 3, 1: 2, s: 1 };
 const MOST_KINDS = 20;
 const KIND_SENSES = 4;
+const MOST_SIBLINGS = 12;
+const SIBLING_SENSES = 2;
 
 // Words in common use whose commonest sense is a kind of a thing named by
 // one of the actions' words: WordNet's hypernyms of a word's first sense,
@@ -57,6 +62,37 @@ function kindsOf(vocab) {
             // furniture, not "head" the chief).
             if (!senses(w, pos).slice(0, KIND_SENSES).some((s) => s.offset === wider.offset)) continue;
             (out.get(raw) || out.set(raw, new Set()).get(raw)).add(w);
+          }
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// Verbs in common use whose commonest sense is of the same kind as a sense
+// of an action's verb, under a narrow wider sense ("dump" and "jettison":
+// both ways to discard), and not its opposite: as word -> the actions'
+// words. (Nouns of the same kind are too far apart: a cow and a steer.)
+function siblingsOf(vocab) {
+  const out = new Map();
+  for (const pos of ['v']) {
+    for (const raw of lemmas(pos)) {
+      if (!/^[a-z]{4,}$/.test(raw) || vocab.has(raw) || reserved(raw) || !common(raw)) continue;
+      for (const sense of senses(raw, pos).slice(0, 1)) {
+        const opposite = new Set(sense.pointers.filter((p) => p.symbol === '!').map((p) => p.offset));
+        for (const wider of linked(sense, ['@'])) {
+          const kinds = wider.pointers.filter((p) => p.symbol === '~');
+          if (kinds.length > MOST_SIBLINGS) continue;
+          for (const p of kinds) {
+            if (p.offset === sense.offset || opposite.has(p.offset)) continue;
+            const sibling = synset(p.pos, p.offset);
+            if (sibling.pointers.some((q) => q.symbol === '!' && q.offset === sense.offset)) continue;
+            for (const w of sibling.words) {
+              if (!vocab.has(w) || reserved(w)) continue;
+              if (!senses(w, pos).slice(0, SIBLING_SENSES).some((s) => s.offset === sibling.offset)) continue;
+              (out.get(raw) || out.set(raw, new Set()).get(raw)).add(w);
+            }
           }
         }
       }
@@ -121,6 +157,7 @@ export function buildLexicon(texts) {
   const abroad = new Set();
   for (const table of Object.values(foreign)) for (const key of Object.keys(table.words)) for (const w of englishBases(key.replace(/^=/, ''))) abroad.add(w);
   for (const [word, targets] of kindsOf(vocab)) if (!abroad.has(word)) for (const t of targets) offer(word, t, KIND);
+  for (const [word, targets] of siblingsOf(vocab)) if (!abroad.has(word)) for (const t of targets) offer(word, t, SIBLING);
   const syn = {};
   for (const [word, targets] of [...found].sort((a, b) => (a[0] < b[0] ? -1 : 1))) {
     if (targets.size > MOST_TARGETS) continue;

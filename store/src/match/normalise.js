@@ -18,8 +18,10 @@ var SAME_MEANING = 0.8;
 var WIDER_MEANING = 0.65;
 // A kind of the thing an action names ("chair" for seat).
 var KIND_OF = 0.65;
+// A thing of the same kind ("dump" for jettison: both discard).
+var SAME_KIND = 0.6;
 // The word table's marks of how a word is related to the action's word.
-var RELATED_BY = { 2: SAME_MEANING, 1: WIDER_MEANING, k: KIND_OF };
+var RELATED_BY = { 2: SAME_MEANING, 1: WIDER_MEANING, k: KIND_OF, s: SAME_KIND };
 // A word of our own vocabulary of another language is the action's word:
 // such a reading is never exact (the form's language, or the word's, keeps
 // it a guess), so it need not also weigh less.
