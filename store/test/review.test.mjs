@@ -166,6 +166,12 @@ const CASES = [
   ['S_A', 'fire the cannons', 'guess', 'Weapons: Fire guns group 1'],
   // a doing of the same kind as an action's verb ("dump" and "jettison": both discard) is weaker still
   ['S_A', 'dump the cargo', 'guess', 'Mining: Jettison cargo'],
+  // other games' and players' words: the glossary's, a word of several meanings never exact
+  ['S_A', 'select target ahead', 'guess', 'Targeting: Lock target under reticle'],
+  ['S_A', 'check six', 'exact', 'View: Look behind'],
+  ['S_A', 'next wingman', 'exact', 'Targeting: Next friendly'],
+  ['S_A', 'mic', 'guess', 'Comms: Push to talk'],
+  ['S_A', 'leave the cockpit', 'guess', 'Systems: Exit seat'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

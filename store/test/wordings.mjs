@@ -928,5 +928,14 @@ S_B2 | fire the cannons | spaceship_weapons/v_weapon_preset_fire_guns0
 S_B3 | jettison the load | spaceship_mining/v_jettison_volatile_cargo
 S_B4 | use the headlamp | lights_controller/v_lights
 S_B5 | dump the cargo | spaceship_mining/v_jettison_volatile_cargo
+S_B6 | galaxy map | spaceship_hud/v_starmap
+S_B7 | pew pew | spaceship_weapons/v_weapon_preset_fire_guns0
+S_B8 | mic | player_input_optical_tracking/foip_pushtotalk
+S_B9 | next wingman | spaceship_targeting_advanced/v_target_cycle_friendly_fwd
+S_B10 | check six | seat_general/v_view_look_behind
+S_B11 | leave the cockpit | seat_general/v_emergency_exit
+S_B12 | lock whatever is in the crosshairs | spaceship_targeting_advanced/v_target_under_reticle
+S_B13 | nitro | spaceship_movement/v_afterburner
+S_B14 | tobii | player_input_optical_tracking/headtrack_enabled
 `) },
 ];

@@ -136,7 +136,7 @@ export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', se
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
 
 // Words written as two, joined as the actions' texts join them.
-export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away)/g;
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away|target ahead|check six)/g;
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names
@@ -228,6 +228,19 @@ var GLOSSARY_ENTRIES = [
   ['subsystem subsystems subsys', 'subtarget', 'a part of the target, as other games call it'],
   ['trackir', 'head tracking', 'a head tracker'],
   ['balance', 'reset', 'to balance the levels is to reset them: shields or power', SEVERAL],
+  ['targetahead', 'target under reticle', 'the target ahead, as other games call it, is the one under the reticle'],
+  ['galaxy galmap sysmap', 'star map', 'the galaxy map, as other games call it, is the star map'],
+  ['nitro nos turbo', 'boost', 'a boost, as racing games call it'],
+  ['checksix', 'look behind', 'to check one\'s six is to look behind'],
+  ['crosshair crosshairs xhair', 'reticle', 'the crosshair is the reticle'],
+  ['wingman wingmen wingmate wingmates', 'friendly', 'a wingman is a friendly'],
+  ['tobii opentrack eyetracker', 'head tracking', 'a head or eye tracker'],
+  ['headlook', 'freelook', 'looking about with the head, the ship held on its course'],
+  // players' words of several meanings
+  ['cockpit', 'seat', 'the pilot\'s seat, or the seat of any crew station', SEVERAL],
+  ['pew', 'fire', 'the sound of firing: the guns, or the weapon in hand', SEVERAL],
+  ['mic microphone radio', 'push to talk', 'talk over the radio: to all, or to those near', SEVERAL],
+  ['grenade grenades nade nades', 'throw', 'a grenade is thrown, over or under arm', SEVERAL],
   // verbs of two words
   ['getout', 'exit', 'to get out is to exit'],
   ['putaway stow', 'holster', 'a weapon put away is holstered'],
