@@ -88,11 +88,13 @@ int main() {
   registerFrame(router, server.address(), servedPage(embeddedPage(), token), embeddedPdfLib());
   registerRoutes(router, guard);
 
+  // Marked before serving starts, so that no request, however early,
+  // is taken for the start: unchanged until the first request means no
+  // page ever called.
+  touchActivity();
+  const auto started = lastActivity.load();
   std::thread([&server] { server.serve(router); }).detach();
   announce(url);
-  touchActivity();
-  // Unchanged until the first request: then no page ever called.
-  const auto started = lastActivity.load();
   auto endIdle = [&] {
     if (lastActivity.load() == started && reportNoWindow(url)) endNow(1);
     endNow(0);
