@@ -41,7 +41,7 @@ struct NativeState {
 };
 
 /// What a test build adds to the reader (virtual devices); the shipped
-/// program has none. Both run on the reader thread.
+/// program has none. They run on the thread that reads.
 struct NativeInputHooks {
   std::function<int(const SdlApi&)> start;     // in place of SDL's own start
   std::function<void(const SdlApi&)> started;  // right after SDL started
@@ -91,6 +91,7 @@ class NativeInput {
   void addListener();
   void dropListener();
   void readLoop();  // the platform's reader; returns when stopping() or it failed
+  bool startAndRead(const SdlApi& sdl, std::string& failure);  // one try of it, on a thread of its own
 
   std::mutex lifeLock_;  // listeners_, reader_
   int listeners_ = 0;

@@ -216,9 +216,21 @@ TEST_F(NativeInputLive, FirstStatusWaitsForTheReadersFirstLook) {
 // SDL's start fails while the desktop is still starting; the reader tries
 // again rather than telling the page that SDL cannot start at all.
 TEST_F(NativeInputLive, AStartThatFailsAtFirstIsTriedAgain) {
-  auto tries = std::make_shared<std::atomic<int>>(0);
+  struct Tries {
+    std::mutex lock;
+    int count = 0;
+    int again = 0;  // tries on a thread that had tried before
+  };
+  auto tries = std::make_shared<Tries>();
   nativeInputHooks().start = [tries](const SdlApi& sdl) {
-    if (++*tries < 3) return -1;  // as when its helper window cannot be made
+    {
+      std::lock_guard<std::mutex> hold(tries->lock);
+      // Thread ids come back once a thread ends; what is thread_local does not.
+      thread_local bool triedHere = false;
+      if (triedHere) ++tries->again;
+      triedHere = true;
+      if (++tries->count < 3) return -1;  // as when its helper window cannot be made
+    }
     return sdl.Init(SDL_INIT_JOYSTICK);
   };
   auto stream = open();
@@ -226,7 +238,10 @@ TEST_F(NativeInputLive, AStartThatFailsAtFirstIsTriedAgain) {
   ASSERT_TRUE(status);
   EXPECT_EQ(status->data["on"], true) << status->data.dump();
   EXPECT_EQ(status->data["devices"].size(), 2u);
-  EXPECT_EQ(*tries, 3);
+  std::lock_guard<std::mutex> hold(tries->lock);
+  EXPECT_EQ(tries->count, 3);
+  // Each try on a fresh thread: what a failed one learnt of the desktop goes with it.
+  EXPECT_EQ(tries->again, 0);
 }
 
 TEST_F(NativeInputLive, EveryButtonAxisAndHatReachesThePage) {

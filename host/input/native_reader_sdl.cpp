@@ -24,9 +24,12 @@ constexpr auto kPass = std::chrono::milliseconds(1);
 constexpr auto kRecordedPass = std::chrono::milliseconds(4);
 
 // SDL's start makes a helper window, which fails while the desktop itself is
-// still starting (just after logon, or a busy Wine). A few tries a second
-// apart ride that out; a start that fails for good still says why.
-constexpr int kStartTries = 5;
+// still starting (just after logon, or a busy Wine). Tries a second apart ride
+// that out, each on a thread of its own: Wine notes the desktop's windows per
+// thread on first use, so a thread that asked while the desktop was half made
+// keeps failing, and a new one asks afresh. A start that fails for good still
+// says why.
+constexpr int kStartTries = 8;
 constexpr auto kStartRetry = std::chrono::milliseconds(1000);
 constexpr auto kStartStep = std::chrono::milliseconds(50);  // how soon a leaving listener is heard
 
@@ -182,29 +185,21 @@ class Reader {
   std::string why_;  // why no device is read, as last published
 };
 
-bool startSdl(const SdlApi& sdl, const NativeInput& input) {
-  for (int tries = 1;; ++tries) {
-    auto& hooked = nativeInputHooks().start;
-    if ((hooked ? hooked(sdl) : sdl.Init(SDL_INIT_JOYSTICK)) == 0) return true;
-    if (tries == kStartTries) return false;
-    for (auto waited = Clock::duration::zero(); waited < kStartRetry; waited += kStartStep) {
-      if (input.stopping()) return false;
-      std::this_thread::sleep_for(kStartStep);
-    }
-  }
-}
-
 }  // namespace
 
-void NativeInput::readLoop() {
-  const auto& api = sdlApi();
-  if (!api) return publishOff(api.error());
-  const SdlApi& sdl = **api;
+// One try on the calling thread: starts SDL and, once it has started, reads
+// until the last listener goes. Says whether SDL started; if not, why.
+bool NativeInput::startAndRead(const SdlApi& sdl, std::string& failure) {
   // The host owns its signals, and nothing here has a window to focus.
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   applyPlatformHints(sdl);
-  if (!startSdl(sdl, *this)) return publishOff(std::string("SDL could not start: ") + sdl.GetError());
+  auto& hooked = nativeInputHooks().start;
+  if ((hooked ? hooked(sdl) : sdl.Init(SDL_INIT_JOYSTICK)) != 0) {
+    failure = sdl.GetError();  // SDL keeps its error per thread
+    sdl.Quit();
+    return false;
+  }
   if (auto& started = nativeInputHooks().started) started(sdl);
   {
     // The reader's first pass says what it found: until then the stream
@@ -216,4 +211,23 @@ void NativeInput::readLoop() {
   // which DirectInput opens devices) belongs to this thread and dies with
   // it, and only a full quit lets the next reader make a new one.
   sdl.Quit();
+  return true;
+}
+
+void NativeInput::readLoop() {
+  const auto& api = sdlApi();
+  if (!api) return publishOff(api.error());
+  const SdlApi& sdl = **api;
+  std::string failure;
+  for (int tries = 1;; ++tries) {
+    bool started = false;
+    std::thread attempt([&] { started = startAndRead(sdl, failure); });
+    attempt.join();
+    if (started) return;
+    if (tries == kStartTries) return publishOff("SDL could not start: " + failure);
+    for (auto waited = Clock::duration::zero(); waited < kStartRetry; waited += kStartStep) {
+      if (stopping()) return;
+      std::this_thread::sleep_for(kStartStep);
+    }
+  }
 }

@@ -46,12 +46,27 @@ async function linuxBackup() {
   }
 }
 
+const wineLog = path.join(ROOT, 'build', 'windows', 'smoke-wine.log');
+
+// What Wine said and which of its programs run, for a failure's message.
+function wineState() {
+  const said = fs.existsSync(wineLog) ? fs.readFileSync(wineLog, 'utf8').split('\n').slice(-30).join('\n') : '';
+  const running = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).map((p) => {
+    try { return fs.readFileSync(`/proc/${p}/cmdline`, 'utf8').replaceAll('\0', ' ').trim(); } catch { return ''; }
+  }).filter((c) => /\.exe\b/i.test(c));
+  return `Wine's programs:\n${running.join('\n')}\nKorvane.exe's Wine errors:\n${said}`;
+}
+
 let host, token, fromLinux;
 before(async () => {
   assert.ok(prefix && fs.existsSync(driveC), 'run through scripts/windows-test');
   assert.ok(!(await waitForPing(PORT, 300)), `port ${PORT} is held by another Korvane`);
   fromLinux = await linuxBackup();
-  host = spawn(WINE, [exe], { stdio: 'ignore' });
+  // Wine's own errors go to a log that a failure below shows.
+  host = spawn(WINE, [exe], {
+    stdio: ['ignore', 'ignore', fs.openSync(wineLog, 'w')],
+    env: { ...process.env, WINEDEBUG: '-all,err+all' },
+  });
   assert.ok(await waitForPing(PORT, 60000), 'Korvane.exe answers /ping');
   const page = await (await fetch(base + '/')).text();
   token = (page.match(/<meta name="kvn-token" content="([0-9a-f]{48})">/) || [])[1];
@@ -92,7 +107,8 @@ test('the input stream answers: SDL starts under Wine, which has no controllers'
   }
   await reader.cancel();
   if (status.devices.length) assert.equal(status.on, true, JSON.stringify(status));
-  else assert.deepEqual(status, { on: false, why: 'the host finds no controller', devices: [] });
+  else assert.deepEqual(status, { on: false, why: 'the host finds no controller', devices: [] },
+    `${JSON.stringify(status)}\n${wineState()}`);
 });
 
 test('backs up a fixture install named by a Windows path', async () => {
