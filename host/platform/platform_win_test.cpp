@@ -306,6 +306,20 @@ TEST(WindowsStore, LiveThenCachedThen502WithoutACache) {
   EXPECT_EQ(none.body, "The XML generator could not be loaded: " + failing + " answered 500\n");
 }
 
+// Started by scripts/windows-test beside the whole run, and ended with Wine:
+// a window of its own keeps Wine's desktop open, as a session keeps its
+// desktop on Windows. Writes the file KVN_TEST_DESKTOP_READY names once the
+// desktop is made.
+TEST(DISABLED_Setup, HoldTheDesktop) {
+  auto ready = platform::env("KVN_TEST_DESKTOP_READY").value_or("");
+  ASSERT_FALSE(ready.empty());
+  HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr) << "error " << GetLastError();
+  std::ofstream(toPath(ready)) << "made\n";
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+}
+
 // Run by scripts/windows-test in a process of its own before the suite:
 // Wine's chain engine reads the root store once per process, so an
 // authority added during a test would not count until the next one.
