@@ -4,8 +4,8 @@
 // Asked: a question where an action was meant. Wrong: any other action.
 //
 // Our own set (`wordings.mjs`), whose misses are printed line by line, and
-// seven of players' wordings (`wordings-players.mjs`, `wordings-players-2.mjs`
-// to `wordings-players-7.mjs`), each written by someone who never saw the
+// eight of players' wordings (`wordings-players.mjs`, `wordings-players-2.mjs`
+// to `wordings-players-8.mjs`), each written by someone who never saw the
 // matcher. Those are kept for measuring only: their figures are printed,
 // never their lines, so that nobody tunes the matcher to them.
 //
@@ -17,6 +17,7 @@
 //   node store/test/wordings-score.mjs players5   the fifth players' set only
 //   node store/test/wordings-score.mjs players6   the sixth players' set only
 //   node store/test/wordings-score.mjs players7   the seventh players' set only
+//   node store/test/wordings-score.mjs players8   the eighth players' set only
 import { loadGenerator } from './helpers.mjs';
 import { CLEAR } from '../src/kitdata.js';
 import { WORDINGS } from './wordings.mjs';
@@ -27,6 +28,7 @@ import { PLAYER_WORDINGS_4 } from './wordings-players-4.mjs';
 import { PLAYER_WORDINGS_5 } from './wordings-players-5.mjs';
 import { PLAYER_WORDINGS_6 } from './wordings-players-6.mjs';
 import { PLAYER_WORDINGS_7 } from './wordings-players-7.mjs';
+import { PLAYER_WORDINGS_8 } from './wordings-players-8.mjs';
 
 const gens = {};
 const generator = (kit) => (gens[kit] ||= loadGenerator(kit));
@@ -123,6 +125,9 @@ export function scorePlayers6() {
 export function scorePlayers7() {
   return scoreSet(PLAYER_WORDINGS_7);
 }
+export function scorePlayers8() {
+  return scoreSet(PLAYER_WORDINGS_8);
+}
 export function playerFigures(s, title = "players' wordings (held out)") {
   const lines = [`${title}: ${s.total} in ${s.forms} forms`, summary(s)];
   for (const [name, table] of [['kind', s.byKind], ['language', s.byLang]]) {
@@ -147,6 +152,8 @@ if (process.argv[1] && process.argv[1].endsWith('wordings-score.mjs')) {
     console.log(playerFigures(scorePlayers6(), "sixth players' wordings (held out)"));
   } else if (process.argv[2] === 'players7') {
     console.log(playerFigures(scorePlayers7(), "seventh players' wordings (held out)"));
+  } else if (process.argv[2] === 'players8') {
+    console.log(playerFigures(scorePlayers8(), "eighth players' wordings (held out)"));
   } else {
     if (process.argv[2] !== 'players') console.log(figures(scoreWordings()) + '\n');
     console.log(playerFigures(scorePlayers()));
