@@ -183,12 +183,19 @@ let lexicon = null;
 export function matchWords() {
   if (lexicon) return lexicon;
   const texts = [];
+  // Each action's words with those of its setting's map and its action
+  // name ("seat_general", "v_emergency_exit"): what the action is about,
+  // which tells the sense of each of its words.
+  const about = [];
+  const split = (t) => plainWords(t).replace(/\//g, ' ').split(' ').filter(Boolean);
   for (const c of allActionChoices()) {
     const group = c.label.replace(/: .*$/, '');
-    texts.push(c.label.slice(group.length + 2), group, ...c.alias, ...(c.game ? [c.game] : []));
+    const own = [c.label.slice(group.length + 2), group, ...c.alias, ...(c.game ? [c.game] : [])];
+    texts.push(...own);
+    about.push([...own, String(c.actionmap || '').replace(/_/g, ' '), String(c.action || '').replace(/^v_/, '').replace(/_/g, ' ')].flatMap(split));
   }
   texts.push(...Object.values(GLOSSARY));
-  lexicon = buildLexicon(texts.map((t) => plainWords(t).replace(/\//g, ' ').split(' ').filter(Boolean)));
+  lexicon = buildLexicon(texts.map(split), about);
   return lexicon;
 }
 

@@ -166,6 +166,9 @@ const CASES = [
   ['S_A', 'fire the cannons', 'guess', 'Weapons: Fire guns group 1'],
   // a doing of the same kind as an action's verb ("dump" and "jettison": both discard) is weaker still
   ['S_A', 'dump the cargo', 'guess', 'Mining: Jettison cargo'],
+  // a word of WordNet's description of an action's word, in the sense its action is about ("away": to
+  // jettison is to throw away), weighs least and is never exact
+  ['S_A', 'throw the cargo away', 'guess', 'Mining: Jettison cargo'],
   // other games' and players' words: the glossary's, a word of several meanings never exact
   ['S_A', 'select target ahead', 'guess', 'Targeting: Lock target under reticle'],
   ['S_A', 'check six', 'exact', 'View: Look behind'],

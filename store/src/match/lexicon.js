@@ -38,7 +38,18 @@ const MOST_TARGETS = 3;
 // ("dump" for jettison).
 const KIND = 'k';
 const SIBLING = 's';
-const RANK = { 2: 4, k: 3, 1: 2, s: 1 };
+const DESCRIBED = 'd';
+const RANK = { 2: 4, k: 3, 1: 2, s: 1, d: 0 };
+// A word of a description that stands for more actions' words than this
+// says too little.
+const MOST_DESCRIBED = 2;
+// Words of WordNet's descriptions that say nothing of a thing.
+const GLOSS_STOP = new Set(('one ones someone something somebody person thing things cause make use used using usually especially ' +
+  'often very also etc act action way part kind sort form state quality manner certain various another other others ' +
+  'become give take get put set have being been into onto from with without within than that which what whose when ' +
+  'where while such some any each every all more most less much many few the and for not but its his her their them ' +
+  'they this these those upon over under about after before again done does doing did can could may might will would ' +
+  'should must shall there here how who whom why time place instance example case condition process result').split(' '));
 const MOST_KINDS = 20;
 const KIND_SENSES = 4;
 const MOST_SIBLINGS = 12;
@@ -101,6 +112,56 @@ function siblingsOf(vocab) {
   return out;
 }
 
+// Per action word, the WordNet senses it has in the actions it is in:
+// those whose words, description and wider senses share most words with
+// the rest of an action's words (its texts, map and action name), or, for
+// a word of few senses, its commonest; and from those senses the words
+// that say what it is or does: the description's own words and the words
+// of the same root. As a player's word -> the actions' words.
+function describedOf(vocab, about) {
+  const out = new Map();
+  const glossWords = (gloss) => gloss.split(/;|"/)[0].replace(/\([^)]*\)/g, ' ').toLowerCase().split(/[^a-z]+/)
+    .filter((w) => w.length >= 3).map((w) => {
+      const n = lemmatizer.noun(w);
+      if (n !== w) return n;
+      const v = lemmatizer.verb(w);
+      return v;
+    });
+  const chosen = new Map();
+  for (const words of about) {
+    const context = new Set(words.map(lemmaOf));
+    for (const w of new Set(words.map(lemmaOf))) {
+      if (!/^[a-z]{3,}$/.test(w) || reserved(w) || !vocab.has(w)) continue;
+      let best = 0;
+      const picks = [];
+      for (const pos of ['n', 'v']) {
+        const list = senses(w, pos);
+        list.slice(0, 4).forEach((sense, rank) => {
+          const sign = new Set([...sense.words.flatMap((x) => x.split('_')), ...glossWords(sense.gloss),
+            ...linked(sense, ['@', '@i']).flatMap((h) => h.words.flatMap((x) => x.split('_')))]);
+          let shared = 0;
+          for (const c of context) if (c !== w && c.length >= 3 && !GLOSS_STOP.has(c) && sign.has(c)) shared++;
+          if (shared > best) { best = shared; picks.length = 0; }
+          if (shared === best && (shared > 0 || rank === 0 && list.length <= 2)) picks.push(sense);
+        });
+      }
+      const mine = chosen.get(w) || chosen.set(w, new Map()).get(w);
+      for (const p of picks.slice(0, 2)) mine.set(p.offset + p.pos, p);
+    }
+  }
+  for (const [w, picked] of chosen) {
+    for (const sense of picked.values()) {
+      const said = [...glossWords(sense.gloss), ...linked(sense, ['+']).flatMap((d) => d.words).filter((x) => /^[a-z]+$/.test(x))];
+      for (const x of new Set(said)) {
+        if (x === w || !/^[a-z]{3,}$/.test(x) || GLOSS_STOP.has(x) || vocab.has(x) || vocab.has(lemmaOf(x)) || reserved(x) || !common(x)) continue;
+        (out.get(x) || out.set(x, new Set()).get(x)).add(w);
+      }
+    }
+  }
+  for (const [x, targets] of out) if (targets.size > MOST_DESCRIBED) out.delete(x);
+  return out;
+}
+
 // The base form of an English word of the actions' texts, or the word.
 export function lemmaOf(word) {
   if (SENSES[word] || STOP[word] || word.length < 4) return word;
@@ -121,7 +182,8 @@ function reserved(word) {
 }
 
 // texts: each of the actions' texts as the matcher splits it into words.
-export function buildLexicon(texts) {
+// about: per action, the words of its texts, its map and its action name.
+export function buildLexicon(texts, about = []) {
   const words = [...new Set(texts.flat())].sort();
   const lemma = {};
   const vocab = new Set();
@@ -158,6 +220,10 @@ export function buildLexicon(texts) {
   for (const table of Object.values(foreign)) for (const key of Object.keys(table.words)) for (const w of englishBases(key.replace(/^=/, ''))) abroad.add(w);
   for (const [word, targets] of kindsOf(vocab)) if (!abroad.has(word)) for (const t of targets) offer(word, t, KIND);
   for (const [word, targets] of siblingsOf(vocab)) if (!abroad.has(word)) for (const t of targets) offer(word, t, SIBLING);
+  // What each action does, in the words WordNet says it with: a player's
+  // word of the description of an action's word ("overboard" of
+  // jettison, "see" of vision) reads as that word, weighed least.
+  for (const [word, targets] of describedOf(vocab, about)) if (!found.has(word) && !abroad.has(word)) for (const t of targets) offer(word, t, DESCRIBED);
   const syn = {};
   for (const [word, targets] of [...found].sort((a, b) => (a[0] < b[0] ? -1 : 1))) {
     if (targets.size > MOST_TARGETS) continue;

@@ -20,8 +20,11 @@ var WIDER_MEANING = 0.65;
 var KIND_OF = 0.65;
 // A thing of the same kind ("dump" for jettison: both discard).
 var SAME_KIND = 0.6;
+// A word of what the action's word is or does, in WordNet's description
+// of it ("overboard" for jettison, "see" for vision).
+var DESCRIBES = 0.55;
 // The word table's marks of how a word is related to the action's word.
-var RELATED_BY = { 2: SAME_MEANING, 1: WIDER_MEANING, k: KIND_OF, s: SAME_KIND };
+var RELATED_BY = { 2: SAME_MEANING, 1: WIDER_MEANING, k: KIND_OF, s: SAME_KIND, d: DESCRIBES };
 // A word of our own vocabulary of another language is the action's word:
 // such a reading is never exact (the form's language, or the word's, keeps
 // it a guess), so it need not also weigh less.
