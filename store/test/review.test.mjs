@@ -175,6 +175,13 @@ const CASES = [
   ['S_A', 'next wingman', 'exact', 'Targeting: Next friendly'],
   ['S_A', 'mic', 'guess', 'Comms: Push to talk'],
   ['S_A', 'leave the cockpit', 'guess', 'Systems: Exit seat'],
+  // everyday words: a lamp is a light (never exact), energy is power, a bad guy a hostile, to blow up
+  // one's ship is to self destruct, to let go of a target to unlock it (never exact)
+  ['S_A', 'turn on the lamps', 'guess', 'Systems: Headlights on'],
+  ['S_A', 'energy to shields', 'exact', 'Power: More power to shields'],
+  ['S_A', 'find the nearest bad guy', 'guess', 'Targeting: Closest hostile'],
+  ['S_A', 'blow up the ship', 'guess', 'Systems: Self destruct'],
+  ['S_A', 'let go of the target', 'guess', 'Targeting: Unlock target'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

@@ -136,7 +136,7 @@ export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', se
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
 
 // Words written as two, joined as the actions' texts join them.
-export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away|target ahead|check six)/g;
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away|target ahead|check six|bad guys?|blow up|let go)/g;
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names
@@ -236,6 +236,12 @@ var GLOSSARY_ENTRIES = [
   ['wingman wingmen wingmate wingmates', 'friendly', 'a wingman is a friendly'],
   ['tobii opentrack eyetracker', 'head tracking', 'a head or eye tracker'],
   ['headlook', 'freelook', 'looking about with the head, the ship held on its course'],
+  // everyday words for the game's things
+  ['lamp lamps headlamp headlamps', 'light', 'a lamp is a light: the ship\'s headlights, or the flashlight on foot', SEVERAL],
+  ['energy juice', 'power', 'energy is the ship\'s power, given to shields, weapons or engines'],
+  ['badguy badguys', 'hostile', 'a bad guy is a hostile'],
+  ['blowup', 'self destruct', 'to blow up one\'s own ship is to self destruct it'],
+  ['letgo', 'unlock', 'to let go of a target is to unlock it, or to unpin it', SEVERAL],
   // players' words of several meanings
   ['cockpit', 'seat', 'the pilot\'s seat, or the seat of any crew station', SEVERAL],
   ['pew', 'fire', 'the sound of firing: the guns, or the weapon in hand', SEVERAL],
