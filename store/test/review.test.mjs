@@ -182,6 +182,14 @@ const CASES = [
   ['S_A', 'find the nearest bad guy', 'guess', 'Targeting: Closest hostile'],
   ['S_A', 'blow up the ship', 'guess', 'Systems: Self destruct'],
   ['S_A', 'let go of the target', 'guess', 'Targeting: Unlock target'],
+  // a ship's legs or skids are its landing gear; a full stop is the brake; to clean the visor is to wipe
+  // it (never exact); to duck is to crouch, to hop to jump, a knife is a melee attack
+  ['S_A', 'legs down', 'guess', 'Flight: Landing gear down'],
+  ['S_A', 'full stop', 'guess', 'Flight: Spacebrake'],
+  ['S_A', 'clean the visor', 'guess', 'Systems: Wipe visor'],
+  ['S_A', 'duck', 'guess', 'OnFoot: Crouch'],
+  ['S_A', 'hop', 'guess', 'OnFoot: Jump'],
+  ['S_A', 'knife', 'unmatched', 'OnFoot: Melee attack'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

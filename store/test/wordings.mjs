@@ -938,4 +938,36 @@ S_B12 | lock whatever is in the crosshairs | spaceship_targeting_advanced/v_targ
 S_B13 | nitro | spaceship_movement/v_afterburner
 S_B14 | tobii | player_input_optical_tracking/headtrack_enabled
 `) },
+  { kit: 'solr4', about: 'SOL-R 4, a pilot who says what should happen, in verbs and things, with how to press', rows: rows(`
+S_B1 | make the ship stop fast | spaceship_movement/v_space_brake
+S_B2 | get out of the pilot seat | seat_general/v_emergency_exit
+S_B3 | see better at night | seat_general/v_light_amplification_toggle
+S_B4 | throw the cargo overboard | spaceship_mining/v_jettison_volatile_cargo
+S_B5 | wheels out | spaceship_movement/v_deploy_landing_system
+S_B6 | put the wheels away | spaceship_movement/v_retract_landing_system
+S_B7 | let go of the target | spaceship_targeting/v_target_unlock
+S_B8 | hold to talk | player_input_optical_tracking/foip_pushtotalk
+S_B9 | tap for boost | spaceship_movement/v_afterburner
+S_B10 | slow the ship down | spaceship_movement/v_space_brake,?
+S_B11 | drop something to fool missiles | spaceship_defensive/v_weapon_countermeasure_decoy_launch
+S_B12 | turn on the lamps | lights_controller/v_lights_on
+S_B13 | shut the ramps | spaceship_general/v_close_all_doors
+S_B14 | look around without turning the ship | spaceship_view/v_view_freelook_mode
+S_B15 | land the ship by itself | spaceship_movement/v_autoland
+S_B16 | find the nearest bad guy | spaceship_targeting_advanced/v_target_cycle_hostile_reset
+S_B17 | blow up the ship | spaceship_general/v_self_destruct
+S_B18 | put more energy into the shields | spaceship_power/v_engineering_assignment_shields_increase
+S_B19 | clean the visor | spaceship_hud/visor_wipe
+S_B20 | scan the area | spaceship_scanning/v_scanning_trigger_scan
+S_B21 | leave the ship in a hurry | seat_general/v_eject
+S_B22 | hold to see the map | spaceship_hud/v_starmap
+S_B23 | press twice to fire a missile | spaceship_missiles/v_weapon_launch_missile
+S_HAT_UP | nose goes up | spaceship_movement/v_pitch_up
+S_HAT_DOWN | nose goes down | spaceship_movement/v_pitch_down
+T_B1 | ask the station for a place to dock | spaceship_movement/v_toggle_docking_request
+T_B2 | get the ship ready to fly | spaceship_general/v_flightready
+T_B3 | make the guns stop moving | spaceship_weapons/v_weapon_gimbals_state_toggle
+T_B4 | zoom the camera in | spaceship_view/v_view_zoom_in
+T_B5 | sound the horn | vehicle_general/v_horn,?
+`) },
 ];
