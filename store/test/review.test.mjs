@@ -190,6 +190,9 @@ const CASES = [
   ['S_A', 'duck', 'guess', 'OnFoot: Crouch'],
   ['S_A', 'hop', 'guess', 'OnFoot: Jump'],
   ['S_A', 'knife', 'unmatched', 'OnFoot: Melee attack'],
+  // a word read only loosely as a rare word ("heat" as a wider sense of another) costs no more than a
+  // word no action has
+  ['S_A', 'heat flares', 'guess', 'Defense: Launch decoys'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

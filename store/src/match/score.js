@@ -42,6 +42,9 @@ var MENU_SHARE = 0.6;
 var DOING_WEIGHT = 1.5;
 // What a word no action has weighs.
 var UNKNOWN_WEIGHT = 5.5;
+// A reading through the word table below this share (a wider sense, a
+// kind, a doing of the same kind) is a loose one.
+var LOOSE_READING = 0.7;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
 var SENSE_WEIGHT = 2.2;
 // The most of a box's text that is read, in characters.
@@ -327,7 +330,13 @@ export function makeMatcher(DATA, TABLES) {
     // Unless it says which of a thing: "the big guns" are not the guns.
     if (tok.modifier) return weight(tok.w);
     if (tok.doing) return DOING_WEIGHT;
-    for (var k = 0; k < tok.opts.length; k++) wt = Math.max(wt, df[tok.opts[k][0]] ? weight(tok.opts[k][0]) : UNKNOWN_WEIGHT);
+    for (var k = 0; k < tok.opts.length; k++) {
+      var o = tok.opts[k], ow = df[o[0]] ? weight(o[0]) : UNKNOWN_WEIGHT;
+      // A word read only loosely as a rare word of the actions ("area" as
+      // "orbit") is no rarer for it than a word no action has.
+      if (o[2] === 'alike' && o[1] < LOOSE_READING) ow = Math.min(ow, UNKNOWN_WEIGHT);
+      wt = Math.max(wt, ow);
+    }
     return wt;
   }
 
