@@ -193,6 +193,10 @@ const CASES = [
   // a word read only loosely as a rare word ("heat" as a wider sense of another) costs no more than a
   // word no action has
   ['S_A', 'heat flares', 'guess', 'Defense: Launch decoys'],
+  // how a control is pressed ("hold for", "tap for"), which the action does not say, costs less than a
+  // sense the action lacks
+  ['S_A', 'hold for night vision', 'guess', 'Systems: Night vision toggle'],
+  ['S_A', 'tap for lights', 'guess', 'Systems: Headlights'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

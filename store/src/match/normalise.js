@@ -766,7 +766,8 @@ export function oneEnd(senses) {
 var END_OF = { lr: 'h', ud: 'v', fb: 'l' };
 // Senses of a wording (a) and a key (b) compared: null when they disagree,
 // else the number of classes both speak of, those only the wording and
-// only the key speaks of, and whether the key's alone is a toggle.
+// only the key speaks of, whether the key's alone is a toggle, and how
+// many of the wording's alone say how the control is pressed.
 export function senseAgreement(a, b, literal) {
   // A player's "up" can mean "increase" ("throttle up"); "more" never
   // means a direction. But "up" alone is no "Increase".
@@ -786,7 +787,7 @@ export function senseAgreement(a, b, literal) {
   if (b.inv && !a.inv) return null;
   // Both ends written: never one end alone.
   if (a.ends && b[a.ends] && b[a.ends] !== 't') return null;
-  var agree = 0, lone = 0, loneB = 0, toggle = 0, cls;
+  var agree = 0, lone = 0, loneB = 0, toggle = 0, press = 0, cls;
   for (cls in a) {
     // (The wish to invert an axis is granted apart: the axis's twin.)
     if (a[cls] === undefined || cls === 'upDown' || cls === 'ends' || cls === 'inv' && b[cls] === undefined) continue;
@@ -795,7 +796,7 @@ export function senseAgreement(a, b, literal) {
       // "lights on and off": a toggle of a thing that has no on or off
       // is the thing.
       if (a[cls] === 't' && (cls === 'sw' || cls === 'lk' || cls === 'oc')) toggle++;
-      else lone++;
+      else { lone++; if (cls === 'pr') press++; }
     } else if (a[cls] !== b[cls]) {
       return null;
     } else {
@@ -810,5 +811,7 @@ export function senseAgreement(a, b, literal) {
     if (b[cls] === 't' && (cls === 'sw' || cls === 'lk' || cls === 'oc')) toggle++;
     else loneB++;
   }
-  return [agree, lone, loneB, toggle];
+  // (Of the wording's own, how many say how the control is pressed: "hold
+  // to talk" speaks of the pressing, not of the action.)
+  return [agree, lone, loneB, toggle, press];
 }

@@ -47,6 +47,9 @@ var UNKNOWN_WEIGHT = 5.5;
 var LOOSE_READING = 0.7;
 // Weight of one agreeing sense (direction, on/off, ...) and of a number.
 var SENSE_WEIGHT = 2.2;
+// What a word of pressing ("hold", "tap") weighs against an action that
+// does not speak of it, as a share of a sense.
+var PRESS_LONE = 1.2;
 // The most of a box's text that is read, in characters.
 var LONGEST = 120;
 // The choice that binds nothing and clears the game's defaults.
@@ -389,7 +392,9 @@ export function makeMatcher(DATA, TABLES) {
     num += 2 * SENSE_WEIGHT * senses[0];
     // A sense the player wrote and the action lacks weighs more than the
     // other way round: the player chose that word.
-    den += 2 * SENSE_WEIGHT * senses[0] + 2.5 * SENSE_WEIGHT * senses[1] + 1.2 * SENSE_WEIGHT * senses[2] +
+    // (How the player presses, which the action does not say, weighs less.)
+    den += 2 * SENSE_WEIGHT * senses[0] + 2.5 * SENSE_WEIGHT * (senses[1] - senses[4]) + PRESS_LONE * SENSE_WEIGHT * senses[4] +
+      1.2 * SENSE_WEIGHT * senses[2] +
       0.2 * SENSE_WEIGHT * senses[3];
     // Senses alone make a match only with a key of senses alone ("Pitch").
     if (num === 2 * SENSE_WEIGHT * senses[0] && key.words.length && !(typed.nums && typed.nums === key.nums)) return 0;
