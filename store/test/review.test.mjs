@@ -197,6 +197,9 @@ const CASES = [
   // sense the action lacks
   ['S_A', 'hold for night vision', 'guess', 'Systems: Night vision toggle'],
   ['S_A', 'tap for lights', 'guess', 'Systems: Headlights'],
+  // a word no action has (or one read only loosely) after "at", "with", "for", "from" is a remark of
+  // where or whom
+  ['S_A', 'scan for asteroids', 'guess', 'Scanning: Scan target'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {

@@ -614,7 +614,8 @@ export function makeReader(words) {
       taken[readings[0][0]] = true;
       // A word the reader cannot place at all.
       var unknown = !strict && readings.length === 1 && readings[0][2] === 'own' && !known[readings[0][0]];
-      toks.push({ w: readings[0][0], opts: readings, unknown: unknown, vertical: !!VERTICAL_TOO[word], at: i });
+      toks.push({ w: readings[0][0], opts: readings, unknown: unknown, vertical: !!VERTICAL_TOO[word], at: i,
+        aside: (unknown || loosely(readings)) && asideAt(list, i) });
     }
     // An unknown word before a known one says which of it ("the big guns",
     // "distortion guns"): it may name another thing than the actions' own.
@@ -719,6 +720,23 @@ export function makeReader(words) {
   }
 
   return { analyse: analyse, learn: learn, languageOf: languageOf, numbered: numbered };
+}
+
+// Words that open a phrase of where, at whom or for what ("honk at people",
+// "talk with the crew"): a word no action has after one is a remark.
+var ASIDE = { at: 1, with: 1, for: 1, from: 1, without: 1, about: 1, towards: 1, toward: 1, around: 1, near: 1 };
+var ARTICLES = { the: 1, a: 1, an: 1, my: 1, your: 1, some: 1, all: 1 };
+// Whether every reading of a word is a loose one: a wider sense, a kind.
+function loosely(readings) {
+  for (var i = 0; i < readings.length; i++) if (readings[i][2] !== 'alike' || readings[i][1] >= SAME_MEANING) return false;
+  return readings.length > 0;
+}
+function asideAt(list, i) {
+  for (var j = i - 1; j >= 0 && j >= i - 3; j--) {
+    if (ASIDE[list[j]]) return true;
+    if (!ARTICLES[list[j]]) return false;
+  }
+  return false;
 }
 
 // A wording's verb of motion put as the motion it makes along the

@@ -40,6 +40,9 @@ var TYPED_FLOOR = 4;
 var MENU_SHARE = 0.6;
 // What a verb of doing that opens a wording weighs.
 var DOING_WEIGHT = 1.5;
+// What a word no action has weighs in a phrase of where, at whom or for
+// what ("at people").
+var ASIDE_WEIGHT = 2;
 // What a word no action has weighs.
 var UNKNOWN_WEIGHT = 5.5;
 // A reading through the word table below this share (a wider sense, a
@@ -333,6 +336,8 @@ export function makeMatcher(DATA, TABLES) {
     // Unless it says which of a thing: "the big guns" are not the guns.
     if (tok.modifier) return weight(tok.w);
     if (tok.doing) return DOING_WEIGHT;
+    // "honk at people": a word no action has in a phrase of where or whom.
+    if (tok.aside) return ASIDE_WEIGHT;
     for (var k = 0; k < tok.opts.length; k++) {
       var o = tok.opts[k], ow = df[o[0]] ? weight(o[0]) : UNKNOWN_WEIGHT;
       // A word read only loosely as a rare word of the actions ("area" as
