@@ -190,6 +190,8 @@ const CASES = [
   ['S_A', 'duck', 'guess', 'OnFoot: Crouch'],
   ['S_A', 'hop', 'guess', 'OnFoot: Jump'],
   ['S_A', 'knife', 'unmatched', 'OnFoot: Melee attack'],
+  // to start up or boot up the ship is to make it flight ready (never exact: its engines may be meant)
+  ['S_A', 'start up the ship', 'guess', 'Systems: Flight ready'],
   // a word read only loosely as a rare word ("heat" as a wider sense of another) costs no more than a
   // word no action has
   ['S_A', 'heat flares', 'guess', 'Defense: Launch decoys'],

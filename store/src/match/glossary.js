@@ -136,7 +136,7 @@ export var NUMBERS = { one: '1', two: '2', three: '3', four: '4', first: '1', se
   '1st': '1', '2nd': '2', '3rd': '3', '4th': '4' };
 
 // Words written as two, joined as the actions' texts join them.
-export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away|target ahead|check six|bad guys?|blow up|let go|full stop|all stop)/g;
+export var JOINED = /\b(on foot|zero g|sub target|free look|space brake|star map|head light|mobi glass?|d pad|g safe|self destruct|head track|flight ready|auto land|flight assist|frame shift|get out|put away|target ahead|check six|bad guys?|blow up|let go|full stop|all stop|start up|boot up)/g;
 
 // The players' shorthand and community words, each with the words the
 // actions use for it and what it means in the game. A glossary word names
@@ -242,6 +242,7 @@ var GLOSSARY_ENTRIES = [
   ['badguy badguys', 'hostile', 'a bad guy is a hostile'],
   ['blowup', 'self destruct', 'to blow up one\'s own ship is to self destruct it'],
   ['letgo', 'unlock', 'to let go of a target is to unlock it, or to unpin it', SEVERAL],
+  ['startup bootup', 'flight ready', 'to start up the ship is to make it flight ready; its engines may be meant', SEVERAL],
   ['skids skid legs', 'landing gear', 'skids or landing legs are a ship\'s landing gear', SEVERAL],
   ['clean', 'wipe', 'to clean the visor is to wipe it; a sentence may clean other things', SEVERAL],
   ['fullstop allstop', 'brake', 'a full stop, all stop: the brake'],
