@@ -192,6 +192,8 @@ const CASES = [
   ['S_A', 'knife', 'unmatched', 'OnFoot: Melee attack'],
   // to start up or boot up the ship is to make it flight ready (never exact: its engines may be meant)
   ['S_A', 'start up the ship', 'guess', 'Systems: Flight ready'],
+  // to kill the lights is to turn them off (never exact)
+  ['S_A', 'kill the lights', 'guess', 'Systems: Headlights off'],
   // a word read only loosely as a rare word ("heat" as a wider sense of another) costs no more than a
   // word no action has
   ['S_A', 'heat flares', 'guess', 'Defense: Launch decoys'],

@@ -242,6 +242,7 @@ var GLOSSARY_ENTRIES = [
   ['badguy badguys', 'hostile', 'a bad guy is a hostile'],
   ['blowup', 'self destruct', 'to blow up one\'s own ship is to self destruct it'],
   ['letgo', 'unlock', 'to let go of a target is to unlock it, or to unpin it', SEVERAL],
+  ['kill', 'off', 'to kill the lights or the engines is to turn them off', SEVERAL],
   ['startup bootup', 'flight ready', 'to start up the ship is to make it flight ready; its engines may be meant', SEVERAL],
   ['skids skid legs', 'landing gear', 'skids or landing legs are a ship\'s landing gear', SEVERAL],
   ['clean', 'wipe', 'to clean the visor is to wipe it; a sentence may clean other things', SEVERAL],
