@@ -2,7 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { KITS, loadGenerator } from './helpers.mjs';
-import { scoreWordings, figures, scorePlayers, scorePlayers2, scorePlayers3, scorePlayers4, scorePlayers5, scorePlayers6, scorePlayers7, playerFigures } from './wordings-score.mjs';
+import { scoreWordings, figures, scorePlayers, scorePlayers2, scorePlayers3, scorePlayers4, scorePlayers5, scorePlayers6, scorePlayers7, scorePlayers8, playerFigures } from './wordings-score.mjs';
 
 // [box of the X56 form, typed, status, label ('' for none)]
 const CASES = [
@@ -358,6 +358,7 @@ test('later held-out player wordings: figures, and no fall below their first mea
     ["fifth players' wordings (held out)", scorePlayers5(), 340],
     ["sixth players' wordings (held out)", scorePlayers6(), 392],
     ["seventh players' wordings (held out)", scorePlayers7(), 315],
+    ["eighth players' wordings (held out)", scorePlayers8(), 280],
   ]) {
     for (const line of playerFigures(s, title).split('\n')) t.diagnostic(line);
     assert.ok(s.right >= floor, `${title}: ${s.right} right of ${s.total}`);
