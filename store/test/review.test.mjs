@@ -204,6 +204,16 @@ const CASES = [
   // a word no action has (or one read only loosely) after "at", "with", "for", "from" is a remark of
   // where or whom
   ['S_A', 'scan for asteroids', 'guess', 'Scanning: Scan target'],
+  // a clipped word that clips another action's word too ("dec": decrease, decoupled, decoy), initials
+  // that other words of the actions share ("mm": master mode, mining mode), and shortened words that
+  // in another order name another action ("pwr shld", "shield power") are read, never exact
+  ['S_A', 'dec', 'guess', 'Throttle: Decrease'],
+  ['S_A', 'decr', 'exact', 'Throttle: Decrease'],
+  ['S_A', 'mm', 'guess', 'Flight: Cycle master mode'],
+  ['S_A', 'qd', 'exact', 'Quantum: Engage quantum drive'],
+  ['S_A', 'pwr shld', 'guess', 'Power: More power to shields'],
+  ['S_A', 'wpn pwr', 'guess', 'Power: Toggle weapon power'],
+  ['S_A', 'power to shields', 'exact', 'Power: More power to shields'],
 ];
 
 test('review gives the expected status and choice for each typed text', () => {
@@ -313,11 +323,16 @@ test('the form\'s setting decides between the same action on foot, in a vehicle 
   assert.deepEqual(got(flying, 'GP_RS_X'), ['exact', 'View: Look left / right']);
   assert.deepEqual(got(flying, 'GP_LB_L1'), ['guess', 'View: Cycle camera']);
   // On a stick kit the ship is the setting, but an on-foot action's own
-  // name is still that action; its short forms are only guessed.
+  // name is still that action ("crouch"); its short forms are only
+  // guessed, and so is its name when a ship's action has its words too
+  // ("jump": the quantum jump).
   const stick = loadGenerator('x56');
-  const rows = stick.review({ S_A: 'jump', S_B: 'torch', S_TRG: 'fire guns', S_X: 'roll' });
+  const ship = { S_TRG: 'fire guns', S_X: 'roll', S_D: 'boost' };
+  const rows = stick.review({ ...ship, S_A: 'jump', S_B: 'torch' });
   assert.deepEqual(['S_A', 'S_B'].map((k) => rows.find((r) => r.key === k)).map((r) => [r.status, r.label]),
-    [['exact', 'OnFoot: Jump'], ['guess', 'OnFoot: Flashlight']]);
+    [['guess', 'OnFoot: Jump'], ['guess', 'OnFoot: Flashlight']]);
+  const crouch = stick.review({ ...ship, S_A: 'crouch' }).find((r) => r.key === 'S_A');
+  assert.deepEqual([crouch.status, crouch.label], ['exact', 'OnFoot: Crouch']);
 });
 
 test('our own player wordings: no wrong action marked exact, at most 1 % wrong', (t) => {

@@ -553,6 +553,10 @@ export function makeReader(words) {
         if (foreignWords) { out.foreign = out.foreign || foreignWords[1]; sure = false; }
         // A misspelling the glossary knows is still a slip: never exact.
         if (glossed && GLOSSARY_SLIPS[w]) sure = false;
+        // A clipped word that clips another of the actions' words too ("dec":
+        // decrease, decoupled or decoy) may be read as the glossary says,
+        // but only as a guess.
+        if (glossed && !lone && clipsOther(w, glossed)) out.shared = true;
         // "landing gear": the glossary's "gear" adds no second "landing".
         for (var k = 0; k < more.length; k++) {
           if (more.length > 1 && taken[baseOf(more[k])]) continue;
@@ -668,6 +672,26 @@ export function makeReader(words) {
   function isKnown(w) {
     return !!(known[w] || known[baseOf(w)] || lemma[w] || syn[w] || syn[baseOf(w)] || GLOSSARY[w] || SENSES[w] || STOP[w] ||
       FILLER[w] || NUMBERS[w] || INVERT_WORDS[w] || SETTING_WORDS[w] || /^\d+$/.test(w));
+  }
+
+  // Whether a glossary word is also a clipped form of an action's word
+  // other than the words the glossary reads it as.
+  function clipsOther(w, glossed) {
+    var key = 'c' + w;
+    if (memo[key] !== undefined) return memo[key];
+    var mine = {}, parts = glossed.split(' '), i;
+    for (i = 0; i < parts.length; i++) { mine[parts[i]] = 1; mine[baseOf(parts[i])] = 1; }
+    var other = false;
+    for (i = 0; i < surfaces.length && !other; i++) {
+      var s = surfaces[i];
+      if (mine[s] || mine[known[s]] || mine[GLOSSARY[s]] || partOfWord(s, parts)) continue;
+      other = clippedFrom(w, s);
+    }
+    return (memo[key] = other);
+  }
+  function partOfWord(s, parts) {
+    for (var i = 0; i < parts.length; i++) if (parts[i].length >= 4 && (s.indexOf(parts[i]) >= 0 || parts[i].indexOf(s) >= 0)) return true;
+    return false;
   }
 
   // The actions' words, each under its own spelling and its base form.

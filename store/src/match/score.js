@@ -202,6 +202,45 @@ export function makeMatcher(DATA, TABLES) {
   // with one.
   var index = [], firstTier = {}, secondTier = {}, df = {}, entryOf = {}, generic = {}, variants = {};
   var carriers = {}, senseOnly = [], total = 0, prepared = false;
+  // A reading's words in any order: "power shields" and "shield power" are
+  // two actions, and "pwr shld" reads as both.
+  function bagOf(canon) { return canon.split(' ').sort().join(' '); }
+  // The initials of the choices' words, two or three in a row, and the
+  // words they stand for: "mm" is the master mode, and the mining mode too.
+  // (Made when a wording first has such a word, not on the first review.)
+  var initials = null;
+  function initialsOfAll() {
+    initials = {};
+    var keys = [firstTier, secondTier];
+    for (var t = 0; t < keys.length; t++) for (var k in keys[t]) if (k.charAt(0) === '~') noteInitials(k.slice(1));
+  }
+  function noteInitials(canon) {
+    var list = canon.split(' ');
+    for (var i = 0; i + 1 < list.length; i++) {
+      for (var n = 2; n <= 3 && i + n <= list.length; n++) {
+        var part = list.slice(i, i + n), abbr = part.map(function (w) { return w.charAt(0); }).join('');
+        (initials[abbr] = initials[abbr] || {})[part.join(' ')] = 1;
+      }
+    }
+  }
+  // Whether a wording has a glossary word of initials ("mm", "qd") that
+  // are also the initials of other words of the choices than the
+  // glossary's.
+  function otherInitials(text) {
+    var list = plainWords(text).split(' ');
+    for (var i = 0; i < list.length; i++) {
+      var w = list[i], meant = GLOSSARY[w];
+      if (!meant || w.length > 3) continue;
+      if (!initials) initialsOfAll();
+      if (!initials[w]) continue;
+      for (var words in initials[w]) {
+        var part = words.split(' '), mine = true;
+        for (var j = 0; j < part.length; j++) if ((' ' + meant + ' ').indexOf(' ' + part[j] + ' ') < 0) mine = false;
+        if (!mine) return true;
+      }
+    }
+    return false;
+  }
 
   function prepare() {
     if (prepared) return;
@@ -621,7 +660,7 @@ export function makeMatcher(DATA, TABLES) {
     var key = compact(text), own = !/[+]|-\s*$/.test(text) && (firstTier[key] || secondTier[key]) && exactly(key, kind, null, main, '');
     // (An action's own name is that action: "Jump".)
     var feature = !firstTier[key] && featureOnly(text);
-    if (own) return { choice: own, status: lang || feature || byOther(own, key) || borrowed(own, key) ? 'guess' : 'exact' };
+    if (own) return { choice: own, status: lang || feature || byOther(own, key) || borrowed(own, key) || astray(own, text, main) ? 'guess' : 'exact' };
     var analysis = reader.analyse(unlocked(text), false, lang);
     // Both ends of an amount ("missiles +/-") on a button: one end of a
     // rocker, but which the box does not say.
@@ -629,13 +668,16 @@ export function makeMatcher(DATA, TABLES) {
     var one = named(text, analysis, kind, main);
     // (A reading that is not sure has no canon: only the text as written counts.)
     var canon = analysis.variants[0].canon;
-    var sure = !lang && !analysis.foreign && !feature && !(one && (byOther(one, key) || canon && byOther(one, '~' + canon)));
+    var sure = !lang && !analysis.foreign && !analysis.shared && !feature && !otherInitials(text) && !(one && astray(one, text, main)) && !(one && (byOther(one, key) || canon && byOther(one, '~' + canon)));
     var wantInvert = analysis.invert && kind === 'axis';
     if (one && wantInvert && !one.invert) {
       // "Pitch inverted": the axis named outright, then its inverted twin.
       var twin0 = byLabel[one.label + ' (inverted)'];
       one = twin0 || null;
     }
+    // A wording shortened or put in its own order ("pwr shld") whose words
+    // are those of another action too is a guess.
+    if (one && sure && !firstTier[key] && !secondTier[key] && canon && !smallWords(text) && twoOrders(one, canon, kind)) sure = false;
     if (one && (!analysis.invert || one.invert || kind !== 'axis')) return { choice: one, status: sure ? 'exact' : 'guess' };
     if (!one && wantInvert) {
       var plain = reader.analyse(unlocked(text).replace(/\b(invert(ed)?|inverse|reversed|flipped|inv)\b/gi, ' '), false, lang);
@@ -762,6 +804,45 @@ export function makeMatcher(DATA, TABLES) {
     return n > 0;
   }
 
+  // Whether a wording has small words ("power to shields"), which keep
+  // its words in their order.
+  function smallWords(text) {
+    var list = plainWords(text).split(' ');
+    for (var i = 0; i < list.length; i++) if (STOP[list[i]]) return true;
+    return false;
+  }
+
+  // Whether a reading's words, in any order, are also a text of another
+  // action than the one named.
+  function twoOrders(one, canon, kind) {
+    var bag = bagOf(canon), list = carriers[canon.split(' ')[0]] || [];
+    for (var i = 0; i < list.length; i++) {
+      var ch = index[list[i]].choice;
+      if (ch === one || ch.invert || !fits(ch.kind, kind) || oneThing(ch, one) || ch.label + ' (inverted)' === one.label) continue;
+      var texts = ownTexts(index[list[i]]);
+      for (var t = 0; t < texts.length; t++) if (texts[t].canon && bagOf(texts[t].canon) === bag) return true;
+    }
+    return false;
+  }
+
+  // Whether a choice of another setting than the form's is named by words
+  // that an action of the form's setting has too: on a pilot's form,
+  // "jump" may be the quantum jump, not the jump on foot.
+  var namedOnForm = 0;
+  function astray(ch, text, main) {
+    // (A form of one box or so shows no setting but the kit's leaning.)
+    if (namedOnForm < 2) return false;
+    if (!main || !ch.ctx || ch.ctx === main || RELATED[main] && RELATED[main][ch.ctx]) return false;
+    // (Its label, as the form's list prints it, names it outright.)
+    if (compact(text) === compact(ch.label)) return false;
+    var list = plainWords(text).split(' ');
+    for (var i = 0; i < list.length; i++) {
+      var mine = carriers[list[i]] || [];
+      for (var j = 0; j < mine.length; j++) if (index[mine[j]].choice.ctx === main) return true;
+    }
+    return false;
+  }
+
   // Whether a wording, as written or as read, is one of a choice's names.
   function namesIt(ch, text, whole) {
     var lists = [firstTier[compact(text)], secondTier[compact(text)]];
@@ -886,6 +967,7 @@ export function makeMatcher(DATA, TABLES) {
 
   function matchAll(typedOf, context) {
     var rows = [], memo = {};
+    namedOnForm = context.named || 0;
     for (var i = 0; i < keys.length; i++) {
       var key = keys[i], control = controls[key], text = typedOf[i];
       var row = { key: key, name: control.name, typed: text, kind: control.kind, label: '', status: 'unmatched' };
